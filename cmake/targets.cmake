@@ -12,6 +12,7 @@ set(common_headers
   <string> <unordered_map> <vector> <boost/describe.hpp> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 add_precompiled(precompiled ${common_headers})
 add_precompiled(precompiled_for_tests ${common_headers} <filesystem> <gmock/gmock.h>)
+target_link_libraries(precompiled_for_tests PRIVATE GTest::gmock)
 
 function(add_folder target folder precompiled)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)

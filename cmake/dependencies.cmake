@@ -19,3 +19,10 @@ target_compile_definitions(engine_interface INTERFACE
 add_library(engine_backends INTERFACE)
 target_link_libraries(engine_backends INTERFACE
   PkgConfig::backends box2d::box2d nlohmann_json::nlohmann_json)
+
+# The typeface, and the one that stands in for it in Chinese and Japanese.
+set(font_folders /usr/share/fonts/truetype /usr/share/fonts)
+find_file(PRIMARY_FONT Comfortaa-Bold.ttf PATHS ${font_folders} PATH_SUFFIXES comfortaa REQUIRED)
+find_file(FALLBACK_FONT wqy-microhei.ttc PATHS ${font_folders} PATH_SUFFIXES wqy REQUIRED)
+set_source_files_properties(src/engine/render/text/font.cpp PROPERTIES COMPILE_DEFINITIONS
+  "ENGINE_PRIMARY_FONT=\"${PRIMARY_FONT}\";ENGINE_FALLBACK_FONT=\"${FALLBACK_FONT}\"")

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+#include "engine/render/text/text_layout.h"
+
+namespace Engine {
+
+/// A UTF-8 text and its look: the part that every text widget shares. It is laid out again only
+/// when the text, the look or the box has changed.
+class TextBlock {
+public:
+    explicit TextBlock(float fontSize = 1) : fontSize(fontSize) {}
+
+    const std::string& Text() const { return text; }
+    void SetText(std::string_view value) { text = value; }
+
+    /// The text as it stands in a box of that size.
+    const TextLayout& LayOut(Vector2 box);
+
+    float fontSize;  ///< the em, in the units of the box
+    TextAlignment alignment = TextAlignment::Center;
+    TextOverflow overflow = TextOverflow::Shrink;
+    bool wrap = true;
+
+    // In ems. Weight and outline together reach about 0.15 beyond a stroke's edge at most.
+    float weight = 0.015F;
+    float outlineWidth = 0;
+    Color outlineColor = Colors::black;
+    Vector2 shadowOffset{0, -0.07F};
+    Color shadowColor = Colors::clear;
+
+private:
+    std::string text;
+
+    TextLayout layout;
+    std::string laidOutText;
+    TextLayout::Settings laidOutSettings{.fontSize = 0};
+
+    ENGINE_DESCRIBE(TextBlock, (), text, fontSize, alignment, overflow, wrap, weight, outlineWidth,
+                    outlineColor, shadowOffset, shadowColor)
+};
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/ui_behaviour.h"
+
+namespace Engine {
+
+/// Confines the graphics below its object to the shape of the object's own image, through the
+/// stencil buffer, and the pointer to its rectangle.
+class Mask final : public UiBehaviour {
+public:
+    /// The running mask on an object, or null.
+    static const Mask* On(const SceneObject& object) {
+        const Mask* mask = object.GetBehaviour<Mask>().Get();
+        return mask && mask->IsRunning() ? mask : nullptr;
+    }
+
+    bool showImage = true;
+
+private:
+    ENGINE_DESCRIBE(Mask, (UiBehaviour), showImage)
+};
+
+}  // namespace Engine

@@ -90,6 +90,10 @@ struct TypeInfo {
     void (*unbox)(void* to, const std::any& from) = nullptr;
     /// The type's own `static T Parse(std::string_view)`, which throws on bad text.
     void (*parse)(void* to, std::string_view text) = nullptr;
+    /// For an asset type: a value from `makeShared`, seen as an asset.
+    std::shared_ptr<Asset> (*asAsset)(const std::shared_ptr<void>& value) = nullptr;
+    /// An asset type's own `static std::shared_ptr<T> FromFile(const std::string& path)`.
+    std::shared_ptr<Asset> (*fromFile)(const std::string& path) = nullptr;
 
     // Integer and Enum. `setInteger` is false for a number that the type cannot hold.
     std::int64_t (*getInteger)(const void* value) = nullptr;

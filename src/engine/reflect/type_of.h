@@ -58,6 +58,14 @@ void AddLifetime(TypeInfo& type) {
     if constexpr (requires(T & value, std::string_view text) { value = T::Parse(text); }) {
         type.parse = [](void* to, std::string_view text) { As<T>(to) = T::Parse(text); };
     }
+    if constexpr (std::is_base_of_v<Asset, T>) {
+        type.asAsset = [](const std::shared_ptr<void>& value) -> std::shared_ptr<Asset> {
+            return std::static_pointer_cast<T>(value);
+        };
+    }
+    if constexpr (requires(std::shared_ptr<Asset> asset, std::string path) { asset = T::FromFile(path); }) {
+        type.fromFile = [](const std::string& path) -> std::shared_ptr<Asset> { return T::FromFile(path); };
+    }
 }
 
 template <class T, class Number>

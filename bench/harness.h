@@ -1,0 +1,38 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <string>
+
+/// Each file here holds ordinary Google benchmarks for one area, and the figures they give are
+/// gathered into one table and one JSON file:
+///
+///     BENCHMARK(ForEachRow)->Name("ecs.for_each");     // gives "ecs.for_each.ns"
+///     BENCHMARK(PlainLoop)->Name("ecs.plain_loop");
+///     const Bench::Ratio cost("ecs.for_each_vs_plain_loop", "ecs.for_each", "ecs.plain_loop");
+///
+/// A counter that a benchmark sets is the figure "<benchmark>.<counter>".
+namespace Bench {
+
+/// Declares a figure that is one benchmark's time over another's. Both are measured in the same
+/// run, turn about, so it says little about the machine and much about the code.
+struct Ratio {
+    Ratio(std::string figure, std::string measured, std::string baseline);
+};
+
+/// Made just before a benchmark's loop, gives it the counter "allocations": heap blocks taken per
+/// iteration.
+class AllocationCounter {
+public:
+    explicit AllocationCounter(benchmark::State& state);
+    AllocationCounter(const AllocationCounter&) = delete;
+    AllocationCounter& operator=(const AllocationCounter&) = delete;
+    ~AllocationCounter();
+
+private:
+    benchmark::State& state;
+    std::size_t before;
+};
+
+}  // namespace Bench

@@ -1,0 +1,133 @@
+#include "engine/host/application.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/content/project.h"
+#include "engine/content/scene_loading.h"
+#include "engine/core/time.h"
+#include "engine/input/input_queue.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/register_types.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+
+namespace Engine {
+namespace {
+
+Application* current = nullptr;
+
+void EndRun() {
+    Scene::Current().Clear();
+    Preferences::Save();
+    DropRunLocals();
+    current = nullptr;
+}
+
+}  // namespace
+
+Application::Application(Host& host) : host(host) {
+    if (current) throw std::logic_error("another application is running");
+    current = this;
+    try {
+        RunLocal<ScreenState>() = host.CurrentScreen();
+        RegisterEngineTypes(RunLocal<TypeRegistry>());
+        Project::Open();
+    } catch (...) {
+        EndRun();
+        throw;
+    }
+}
+
+Application::~Application() { EndRun(); }
+
+Application& Application::Current() {
+    if (!current) throw std::logic_error("no application is running");
+    return *current;
+}
+
+void Application::Run() {
+    while (!quit) Tick();
+}
+
+void Application::Tick() {
+    if (paused) {
+        host.AwaitEvent();
+        PollHost();
+    } else {
+        const float frameTime = host.AwaitFrame(targetFrameRate);
+        PollHost();
+        RunFrame(frameTime);
+        host.Present();
+    }
+    if (paused || RunLocal<InputQueue>().IsDrained()) DeliverNotices();
+}
+
+void Application::RunFrame(float frameTime) {
+    Scene& scene = Scene::Current();
+    Time::BeginFrame(frameTime);
+
+    Scenes::AdvanceLoading();
+
+    RunLocal<InputQueue>().NextFrame();
+    scene.RunStarts();
+
+    while (Time::TakeFixedStep()) scene.RunFixedUpdates();
+
+    scene.RunUpdates();
+    scene.StepRoutines();
+
+    scene.RunLateUpdates();
+
+    scene.FlushDestructions();
+
+    Draw();
+}
+
+void Application::Draw() {
+}
+
+void Application::PollHost() {
+    host.PollEvents(events);
+    RunLocal<ScreenState>() = host.CurrentScreen();
+
+    auto& input = RunLocal<InputQueue>();
+    for (HostEvent& event : events) {
+        if (const auto* notice = std::get_if<HostNotice>(&event)) {
+            if (*notice == HostNotice::FocusLost || *notice == HostNotice::Paused) input.ReleaseAll();
+            notices.push_back(*notice);
+        } else if (!paused) {
+            input.Push(std::get<InputEvent>(std::move(event)));
+        }
+    }
+    events.clear();
+}
+
+void Application::DeliverNotices() {
+    for (const HostNotice notice : notices) {
+        switch (notice) {
+            case HostNotice::FocusLost: SetFocused(false); break;
+            case HostNotice::FocusGained: SetFocused(true); break;
+            case HostNotice::Paused: SetPaused(true); break;
+            case HostNotice::Resumed: SetPaused(false); break;
+            case HostNotice::Quit:
+                SetPaused(true);
+                quit = true;
+                break;
+        }
+        if (quit) break;
+    }
+    notices.clear();
+}
+
+void Application::SetPaused(bool value) {
+    if (std::exchange(paused, value) == value) return;
+    Scene::Current().NotifyPause(value);
+    Preferences::Save();
+}
+
+void Application::SetFocused(bool value) {
+    if (std::exchange(focused, value) != value) Scene::Current().NotifyFocus(value);
+}
+
+}  // namespace Engine

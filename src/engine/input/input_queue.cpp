@@ -1,0 +1,66 @@
+#include "engine/input/input_queue.h"
+
+#include <utility>
+
+namespace Engine {
+
+void InputQueue::Push(InputEvent event) {
+    pending.push_back(std::move(event));
+}
+
+void InputQueue::ReleaseAll() {
+    for (int button = 0; button < static_cast<int>(PointerButton::Count); ++button) {
+        Push(ButtonChanged{static_cast<PointerButton>(button), false});
+    }
+    for (int key = 0; key < static_cast<int>(Key::Count); ++key) {
+        Push(KeyChanged{static_cast<Key>(key), false});
+    }
+}
+
+void InputQueue::NextFrame() {
+    frame.pointerMoved = false;
+    frame.buttons.ForgetChanges();
+    frame.keys.ForgetChanges();
+    frame.scroll = 0;
+    frame.text.clear();
+
+    const auto take = [this](const auto& event) { return Take(event); };
+    auto next = pending.begin();
+    while (next != pending.end() && std::visit(take, *next)) ++next;
+    pending.erase(pending.begin(), next);
+}
+
+bool InputQueue::Take(const PointerMoved& event) {
+    if (event.position == frame.pointer) return true;
+    if (frame.buttons.AnyChanged()) return false;
+    frame.pointer = event.position;
+    frame.pointerMoved = true;
+    return true;
+}
+
+bool InputQueue::Take(const ButtonChanged& event) {
+    if (frame.buttons.IsHeld(event.button) == event.down) return true;
+    if (frame.buttons.AnyChanged() || (!event.down && frame.pointerMoved)) return false;
+    frame.buttons.Set(event.button, event.down);
+    return true;
+}
+
+bool InputQueue::Take(const KeyChanged& event) {
+    if (event.down && frame.keys.WasReleased(event.key)) return false;
+    frame.keys.Set(event.key, event.down);
+    // A key that repeats goes down again without coming up, and each time takes a character.
+    if (event.down && event.key == Key::Backspace) frame.text += '\b';
+    return true;
+}
+
+bool InputQueue::Take(const Scrolled& event) {
+    frame.scroll += event.notches;
+    return true;
+}
+
+bool InputQueue::Take(const TextTyped& event) {
+    frame.text += event.text;
+    return true;
+}
+
+}  // namespace Engine

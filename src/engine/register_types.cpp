@@ -1,0 +1,12 @@
+#include "engine/register_types.h"
+
+#include "engine/content/text_asset.h"
+#include "engine/reflect/type_registry.h"
+
+namespace Engine {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<TextAsset>();
+}
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Whole-file operations. Every failure throws `std::filesystem::filesystem_error`.
+namespace Engine::Files {
+
+using Path = std::filesystem::path;
+
+struct Entry {
+    Path path;
+    std::filesystem::file_time_type lastWriteTime;
+};
+
+/// Where the running application keeps what must outlive it.
+const Path& DataFolder();
+
+bool FolderExists(const Path& folder);
+
+/// Makes the folder and any missing parents.
+void CreateFolder(const Path& folder);
+
+/// The files directly inside the folder, in the file system's order.
+std::vector<Entry> List(const Path& folder);
+
+std::string ReadText(const Path& file);
+
+/// Overwrites the file and returns once the text is on the disk. The last-write time is taken from
+/// the precise clock, so of two files written in quick succession the second is the newer.
+void WriteText(const Path& file, std::string_view text);
+
+/// Like `WriteText`, but whatever goes wrong the file holds the old text or the new, never a mix.
+void ReplaceText(const Path& file, std::string_view text);
+
+void SetLastWriteTime(const Path& file, std::filesystem::file_time_type time);
+
+/// A file that is not there is no failure.
+void Delete(const Path& file);
+
+}  // namespace Engine::Files

@@ -1,0 +1,69 @@
+#include "engine/storage/preferences.h"
+
+#include "engine/core/log.h"
+#include "engine/core/run_local.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json_value.h"
+
+namespace Engine::Preferences {
+namespace {
+
+JsonValue ReadOrEmpty(const Files::Path& file) {
+    try {
+        if (!std::filesystem::exists(file)) return JsonValue::object();
+        JsonValue values = ParseJson(Files::ReadText(file));
+        if (!values.is_object()) throw JsonError("not an object");
+        return values;
+    } catch (const std::runtime_error& error) {
+        Log::Warning(file.string() + " is unreadable and counts as empty: " + error.what());
+        return JsonValue::object();
+    }
+}
+
+struct Store {
+    Files::Path file = Files::DataFolder() / "preferences.json";
+    JsonValue values = ReadOrEmpty(file);
+    bool unsaved = false;
+};
+
+/// Null when absent.
+JsonValue Get(const std::string& key) { return RunLocal<Store>().values.value(key, JsonValue()); }
+
+void Set(const std::string& key, JsonValue value) {
+    auto& store = RunLocal<Store>();
+    store.values[key] = std::move(value);
+    store.unsaved = true;
+}
+
+}  // namespace
+
+bool HasKey(const std::string& key) { return !Get(key).is_null(); }
+
+int GetInt(const std::string& key, int fallback) {
+    const JsonValue value = Get(key);
+    const bool fits = value.is_number_integer() && value.get<double>() == value.get<int>();
+    return fits ? value.get<int>() : fallback;
+}
+
+void SetInt(const std::string& key, int value) { Set(key, value); }
+
+std::string GetString(const std::string& key, const std::string& fallback) {
+    const JsonValue value = Get(key);
+    return value.is_string() ? value.get<std::string>() : fallback;
+}
+
+void SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+void Save() {
+    auto* store = FindRunLocal<Store>();
+    if (!store || !store->unsaved) return;
+    try {
+        Files::CreateFolder(store->file.parent_path());
+        Files::ReplaceText(store->file, PrintJson(store->values, Json::Style::Indented) + '\n');
+        store->unsaved = false;
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Error(std::string("cannot save the preferences: ") + error.what());
+    }
+}
+
+}  // namespace Engine::Preferences

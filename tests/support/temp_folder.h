@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace Testing {
+
+/// A new empty folder, removed with all it holds when this goes.
+class TempFolder {
+public:
+    TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder();
+
+    const std::filesystem::path& Path() const { return path; }
+
+    /// Writes a file inside the folder, with any folders on the way to it.
+    void Write(const std::filesystem::path& file, std::string_view text) const;
+
+private:
+    std::filesystem::path path;
+};
+
+}  // namespace Testing

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Starts the real program, given as the argument, on the X display of xvfb-run.
+set -euo pipefail
+
+game=$1
+scratch=$(mktemp -d)
+pid=
+trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$scratch"' EXIT
+export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+cd /
+
+fail() {
+    echo "FAILED: $*"
+    cat "$scratch/log"
+    exit 1
+}
+
+# refuses TEXT COMMAND...: the command ends with status 1, and the program's one line has the text.
+refuses() {
+    local status=0
+    timeout 60 "${@:2}" 2>"$scratch/log" || status=$?
+    ((status == 1)) || fail "status $status where '$1' was due"
+    [[ $(wc -l <"$scratch/log") == 1 ]] && grep -q "$1" "$scratch/log" || fail "no one line with '$1'"
+}
+
+# The window may be found before the program listens; SDL has its signal handlers in place by then.
+ends_cleanly_on() {
+    env --default-signal=INT "$game" 2>"$scratch/log" &
+    pid=$!
+    local window status=0
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Rillworks$') || fail "no window"
+    xdotool getwindowgeometry "$window" | grep 540x960 >/dev/null || fail "the window is not 540 x 960"
+    xdotool windowsize "$window" 700 500 mousemove --window "$window" 350 250 click 1 sleep 1
+
+    kill "-$1" "$pid"
+    wait "$pid" || status=$?
+    pid=
+    ((status == 0)) || fail "status $status after SIG$1"
+    ! grep -q '^error' "$scratch/log" || fail "errors were logged"
+}
+
+ends_cleanly_on TERM
+ends_cleanly_on INT
+[[ -d $XDG_DATA_HOME/rillworks ]] || fail "no data folder"
+
+refuses "no display" env -u DISPLAY "$game"
+cp "$game" "$scratch/alone"
+refuses "project.json" "$scratch/alone"

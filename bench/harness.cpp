@@ -23,7 +23,9 @@ std::vector<DeclaredRatio>& DeclaredRatios() {
     return ratios;
 }
 
-std::string TimeFigure(const std::string& benchmark) { return benchmark + ".ns"; }
+std::string TimeFigure(const std::string& benchmark) {
+    return benchmark + ".ns";
+}
 
 /// Keeps the fastest repetition of each benchmark: the one that the rest of the machine disturbed
 /// least.

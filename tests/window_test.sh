@@ -8,6 +8,9 @@ pid=
 trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$scratch"' EXIT
 export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+# SDL leaves D-Bus running on purpose when it quits.
+echo 'leak:libdbus-1.so' >"$scratch/leaks"
+export LSAN_OPTIONS=suppressions=$scratch/leaks:print_suppressions=0
 cd /
 
 fail() {

@@ -9,7 +9,9 @@ thread_local std::size_t allocationCount = 0;
 
 }  // namespace
 
-std::size_t Testing::AllocationCount() { return allocationCount; }
+std::size_t Testing::AllocationCount() {
+    return allocationCount;
+}
 
 #ifdef RILLWORKS_CHECKED
 
@@ -26,8 +28,12 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
 
-void operator delete(void* block, std::size_t /*size*/) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t /*size*/) noexcept {
+    std::free(block);
+}
 
 #endif

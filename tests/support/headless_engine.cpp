@@ -35,7 +35,9 @@ HeadlessEngine::~HeadlessEngine() {
     for (const std::string& error : log.Errors()) ADD_FAILURE() << "logged error: " << error;
 }
 
-TypeRegistry& HeadlessEngine::Types() { return RunLocal<TypeRegistry>(); }
+TypeRegistry& HeadlessEngine::Types() {
+    return RunLocal<TypeRegistry>();
+}
 
 void HeadlessEngine::Start() {
     application.emplace(host);
@@ -62,7 +64,9 @@ std::string HeadlessEngine::WriteNewFile(std::string_view text) {
     return path;
 }
 
-void HeadlessEngine::LoadSceneText(std::string_view json) { Scenes::Load(WriteNewFile(json)); }
+void HeadlessEngine::LoadSceneText(std::string_view json) {
+    Scenes::Load(WriteNewFile(json));
+}
 
 Ref<SceneObject> HeadlessEngine::Spawn(std::string_view json) {
     return Instantiate(Content::LoadTemplate(WriteNewFile(json)));
@@ -76,7 +80,9 @@ void HeadlessEngine::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) App().Tick();
 }
 
-void HeadlessEngine::Run(Seconds duration) { Step(FramesIn(duration)); }
+void HeadlessEngine::Run(Seconds duration) {
+    Step(FramesIn(duration));
+}
 
 bool HeadlessEngine::RunUntil(const std::function<bool()>& condition, Seconds limit) {
     for (int left = FramesIn(limit); left > 0 && !condition(); --left) Step();
@@ -88,14 +94,18 @@ void HeadlessEngine::Send(HostEvent event) {
     Step();
 }
 
-void HeadlessEngine::MoveTo(Vector2 position) { Send(PointerMoved{position}); }
+void HeadlessEngine::MoveTo(Vector2 position) {
+    Send(PointerMoved{position});
+}
 
 void HeadlessEngine::Press(Vector2 position) {
     host.Post(PointerMoved{position});
     Send(ButtonChanged{PointerButton::Primary, true});
 }
 
-void HeadlessEngine::Release() { Send(ButtonChanged{PointerButton::Primary, false}); }
+void HeadlessEngine::Release() {
+    Send(ButtonChanged{PointerButton::Primary, false});
+}
 
 void HeadlessEngine::Tap(Vector2 position) {
     Press(position);
@@ -121,6 +131,8 @@ void HeadlessEngine::PressKey(Key key) {
     Send(KeyChanged{key, false});
 }
 
-void HeadlessEngine::Type(std::string text) { Send(TextTyped{std::move(text)}); }
+void HeadlessEngine::Type(std::string text) {
+    Send(TextTyped{std::move(text)});
+}
 
 }  // namespace Testing

@@ -24,7 +24,9 @@ private:
     T before;
 };
 
-std::string StemOf(const std::string& path) { return std::filesystem::path(path).stem(); }
+std::string StemOf(const std::string& path) {
+    return std::filesystem::path(path).stem();
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ std::shared_ptr<Asset> ContentLibrary::LoadRecord(const std::string& path, const
     if (std::ranges::count(recordsBeingRead, path) > 0) place.Fail("contains itself");
     Record& entry = records[path];
     if (const auto loaded = entry.asset.lock()) {
-        if (!entry.type->Is(type.id)) place.Fail("is a " + entry.type->name + ", not a " + type.name);
+        if (!entry.type->Is(type.id))
+            place.Fail("is a " + entry.type->name + ", not a " + type.name);
         return loaded;
     }
 

@@ -58,7 +58,8 @@ void ContentReader::Read(const JsonValue& json, const TypeInfo& type, void* valu
         case TypeKind::Reference: return ReadReference(json, type, value);
         case TypeKind::Shared: return ReadOwned(json, type, value);
         case TypeKind::Asset:
-            return json.is_string() ? ReadAssetPath(json, type, value) : ReadOwned(json, type, value);
+            return json.is_string() ? ReadAssetPath(json, type, value)
+                                    : ReadOwned(json, type, value);
         default: break;
     }
     JsonReader::Read(json, type, value);
@@ -81,7 +82,9 @@ void ContentReader::Fill(const JsonValue& json, const Made& made) {
     Read(fields, *made.type, made.value.get());
 }
 
-void ContentReader::OnUnknownField(const std::string& name) { Fail("has no field " + Quoted(name)); }
+void ContentReader::OnUnknownField(const std::string& name) {
+    Fail("has no field " + Quoted(name));
+}
 
 void ContentReader::ReadParsed(const JsonValue& json, const TypeInfo& type, void* value) const {
     if (!json.is_string()) Expected("a string", json);

@@ -39,6 +39,8 @@ void Open() {
     });
 }
 
-const ProjectSettings& Settings() { return RunLocal<ProjectSettings>(); }
+const ProjectSettings& Settings() {
+    return RunLocal<ProjectSettings>();
+}
 
 }  // namespace Engine::Project

@@ -61,7 +61,9 @@ void Load(const std::string& path) {
     while (!loader.state->isDone) loader.Advance();
 }
 
-const std::string& CurrentPath() { return RunLocal<OpenScene>().path; }
+const std::string& CurrentPath() {
+    return RunLocal<OpenScene>().path;
+}
 
 void AdvanceLoading() {
     auto& queue = RunLocal<LoadQueue>();

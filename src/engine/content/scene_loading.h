@@ -7,7 +7,7 @@ namespace Engine {
 
 /// How far a scene load has come.
 struct SceneLoad {
-    float progress = 0;  ///< from 0 to 1, never backwards
+    float progress = 0;   ///< from 0 to 1, never backwards
     bool isDone = false;  ///< the new scene is awake, or the load has failed
     bool failed = false;  ///< the error has been logged, and the old scene goes on
 };

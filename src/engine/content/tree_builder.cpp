@@ -15,7 +15,9 @@ bool IsStructureKey(const std::string& key) {
     return key == "template" || key == "children" || key == "overrides";
 }
 
-bool IsBehaviourKey(const std::string& key) { return key[0] >= 'A' && key[0] <= 'Z'; }
+bool IsBehaviourKey(const std::string& key) {
+    return key[0] >= 'A' && key[0] <= 'Z';
+}
 
 /// Calls `visit(key, json, description)` for every key of every description, and blames the place
 /// for what it throws.
@@ -104,7 +106,8 @@ void ReadBehaviours(PlannedObject& planned) {
     planned.object->ForEachBehaviour<Behaviour>([&](Behaviour& behaviour) {
         const auto afterRead = behaviour.Type().afterRead;
         if (!afterRead) return;
-        planned.descriptions.back().place.Blame([&] { afterRead(dynamic_cast<void*>(&behaviour)); });
+        planned.descriptions.back().place.Blame(
+            [&] { afterRead(dynamic_cast<void*>(&behaviour)); });
     });
     for (PlannedObject& child : planned.children) ReadBehaviours(child);
 }
@@ -128,7 +131,9 @@ void Build(Trees&& trees) {
 
 }  // namespace
 
-void BuildTemplate(TreePlan& plan) { Build(std::span(&plan.root, 1)); }
+void BuildTemplate(TreePlan& plan) {
+    Build(std::span(&plan.root, 1));
+}
 
 std::vector<Ref<SceneObject>> BuildScene(TreePlan& plan) {
     ForEachEntry(plan.root, [](const std::string& key, const JsonValue&, const Description&) {

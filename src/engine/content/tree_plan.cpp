@@ -31,7 +31,9 @@ const PlannedObject* PlannedObject::Find(std::string_view path) const {
     return child == children.end() ? nullptr : child->Find(rest);
 }
 
-std::string NameOfKey(const std::string& key) { return key.substr(0, key.find('#')); }
+std::string NameOfKey(const std::string& key) {
+    return key.substr(0, key.find('#'));
+}
 
 TreePlan::TreePlan(const std::string& path) {
     root.key = std::filesystem::path(path).stem();
@@ -77,7 +79,8 @@ void TreePlan::AddChildren(PlannedObject& object, const Description& description
 
 void TreePlan::ApplyOverrides(PlannedObject& object, const Description& description) {
     for (const auto& [path, json] : EntriesOf(description, "overrides")) {
-        const PlannedObject* target = path.find("..") == std::string::npos ? object.Find(path) : nullptr;
+        const PlannedObject* target =
+            path.find("..") == std::string::npos ? object.Find(path) : nullptr;
         if (!target) description.place.Fail("there is no " + Quoted(path) + " to override");
         Describe(const_cast<PlannedObject&>(*target),
                  {&json, description.place.Child(path), description.fileRoot});

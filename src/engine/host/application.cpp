@@ -39,7 +39,9 @@ Application::Application(Host& host) : host(host) {
     }
 }
 
-Application::~Application() { EndRun(); }
+Application::~Application() {
+    EndRun();
+}
 
 Application& Application::Current() {
     if (!current) throw std::logic_error("no application is running");
@@ -84,8 +86,7 @@ void Application::RunFrame(float frameTime) {
     Draw();
 }
 
-void Application::Draw() {
-}
+void Application::Draw() {}
 
 void Application::PollHost() {
     host.PollEvents(events);
@@ -94,7 +95,8 @@ void Application::PollHost() {
     auto& input = RunLocal<InputQueue>();
     for (HostEvent& event : events) {
         if (const auto* notice = std::get_if<HostNotice>(&event)) {
-            if (*notice == HostNotice::FocusLost || *notice == HostNotice::Paused) input.ReleaseAll();
+            if (*notice == HostNotice::FocusLost || *notice == HostNotice::Paused)
+                input.ReleaseAll();
             notices.push_back(*notice);
         } else if (!paused) {
             input.Push(std::get<InputEvent>(std::move(event)));

@@ -5,26 +5,42 @@
 namespace Engine::Device {
 namespace {
 
-Host& CurrentHost() { return Application::Current().GetHost(); }
+Host& CurrentHost() {
+    return Application::Current().GetHost();
+}
 
 }  // namespace
 
-SystemLanguage Language() { return CurrentHost().Info().language; }
+SystemLanguage Language() {
+    return CurrentHost().Info().language;
+}
 
-Platform CurrentPlatform() { return CurrentHost().Info().platform; }
+Platform CurrentPlatform() {
+    return CurrentHost().Info().platform;
+}
 
-bool IsMobile() { return CurrentPlatform() != Platform::Desktop; }
+bool IsMobile() {
+    return CurrentPlatform() != Platform::Desktop;
+}
 
-bool IsEditor() { return CurrentHost().Info().isEditor; }
+bool IsEditor() {
+    return CurrentHost().Info().isEditor;
+}
 
-bool SupportsHaptics() { return CurrentHost().Info().supportsHaptics; }
+bool SupportsHaptics() {
+    return CurrentHost().Info().supportsHaptics;
+}
 
 void PlayHaptic(HapticImpact impact) {
     if (SupportsHaptics()) CurrentHost().PlayHaptic(impact);
 }
 
-void SetCursorVisible(bool visible) { CurrentHost().SetCursorVisible(visible); }
+void SetCursorVisible(bool visible) {
+    CurrentHost().SetCursorVisible(visible);
+}
 
-void SetTextEntryActive(bool active) { CurrentHost().SetTextEntryActive(active); }
+void SetTextEntryActive(bool active) {
+    CurrentHost().SetTextEntryActive(active);
+}
 
 }  // namespace Engine::Device

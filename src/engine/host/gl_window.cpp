@@ -83,11 +83,17 @@ GlWindow::Video::Video(Kind kind) {
     }
 }
 
-GlWindow::Video::~Video() { SDL_Quit(); }
+GlWindow::Video::~Video() {
+    SDL_Quit();
+}
 
-void GlWindow::Closer::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+void GlWindow::Closer::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
 
-void GlWindow::Closer::operator()(void* context) const { SDL_GL_DeleteContext(context); }
+void GlWindow::Closer::operator()(void* context) const {
+    SDL_GL_DeleteContext(context);
+}
 
 GlWindow::GlWindow(Kind kind, const std::string& title, int width, int height) : video(kind) {
     AskForGles3();

@@ -23,7 +23,9 @@ void HeadlessHost::SetScreenSize(int width, int height) {
     screen.picture = {0, 0, width, height};
 }
 
-void HeadlessHost::Post(HostEvent event) { posted.push_back(std::move(event)); }
+void HeadlessHost::Post(HostEvent event) {
+    posted.push_back(std::move(event));
+}
 
 void HeadlessHost::PollEvents(std::vector<HostEvent>& events) {
     std::ranges::move(posted, std::back_inserter(events));

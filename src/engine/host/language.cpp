@@ -18,7 +18,7 @@ SystemLanguage ChineseOf(std::string_view country) {
 SystemLanguage LanguageOfLocale(std::string_view language, std::string_view country) {
     using enum SystemLanguage;
     static constexpr std::pair<std::string_view, SystemLanguage> codes[] = {
-        {"en", English}, {"fr", French},  {"de", German},  {"ja", Japanese},
+        {"en", English}, {"fr", French},  {"de", German}, {"ja", Japanese},
         {"ru", Russian}, {"es", Spanish}, {"tr", Turkish}};
 
     if (language == "zh") return ChineseOf(country);

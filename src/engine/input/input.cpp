@@ -16,24 +16,44 @@ const InputFrame& Frame() {
 
 }  // namespace
 
-Vector2 PointerPosition() { return Frame().pointer; }
+Vector2 PointerPosition() {
+    return Frame().pointer;
+}
 
-bool IsHeld(PointerButton button) { return Frame().buttons.IsHeld(button); }
+bool IsHeld(PointerButton button) {
+    return Frame().buttons.IsHeld(button);
+}
 
-bool WasPressed(PointerButton button) { return Frame().buttons.WasPressed(button); }
+bool WasPressed(PointerButton button) {
+    return Frame().buttons.WasPressed(button);
+}
 
-bool WasReleased(PointerButton button) { return Frame().buttons.WasReleased(button); }
+bool WasReleased(PointerButton button) {
+    return Frame().buttons.WasReleased(button);
+}
 
-bool IsHeld(Key key) { return Frame().keys.IsHeld(key); }
+bool IsHeld(Key key) {
+    return Frame().keys.IsHeld(key);
+}
 
-bool WasPressed(Key key) { return Frame().keys.WasPressed(key); }
+bool WasPressed(Key key) {
+    return Frame().keys.WasPressed(key);
+}
 
-float Scroll() { return Frame().scroll; }
+float Scroll() {
+    return Frame().scroll;
+}
 
-const std::string& TypedText() { return Frame().text; }
+const std::string& TypedText() {
+    return Frame().text;
+}
 
-bool MultiTouchEnabled() { return RunLocal<TouchSettings>().multiTouch; }
+bool MultiTouchEnabled() {
+    return RunLocal<TouchSettings>().multiTouch;
+}
 
-void SetMultiTouchEnabled(bool enabled) { RunLocal<TouchSettings>().multiTouch = enabled; }
+void SetMultiTouchEnabled(bool enabled) {
+    RunLocal<TouchSettings>().multiTouch = enabled;
+}
 
 }  // namespace Engine::Input

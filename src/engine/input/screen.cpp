@@ -16,16 +16,28 @@ Picture Picture::Letterboxed(int framebufferWidth, int framebufferHeight) {
     return {(framebufferWidth - width) / 2, (framebufferHeight - height) / 2, width, height};
 }
 
-int Screen::Width() { return Viewport().width; }
+int Screen::Width() {
+    return Viewport().width;
+}
 
-int Screen::Height() { return Viewport().height; }
+int Screen::Height() {
+    return Viewport().height;
+}
 
-Vector2 Screen::Size() { return {Width(), Height()}; }
+Vector2 Screen::Size() {
+    return {Width(), Height()};
+}
 
-float Screen::Dpi() { return RunLocal<ScreenState>().dpi; }
+float Screen::Dpi() {
+    return RunLocal<ScreenState>().dpi;
+}
 
-Picture Screen::Viewport() { return RunLocal<ScreenState>().picture; }
+Picture Screen::Viewport() {
+    return RunLocal<ScreenState>().picture;
+}
 
-bool Screen::HasGraphics() { return RunLocal<ScreenState>().hasGraphics; }
+bool Screen::HasGraphics() {
+    return RunLocal<ScreenState>().hasGraphics;
+}
 
 }  // namespace Engine

@@ -63,8 +63,12 @@ void AddLifetime(TypeInfo& type) {
             return std::static_pointer_cast<T>(value);
         };
     }
-    if constexpr (requires(std::shared_ptr<Asset> asset, std::string path) { asset = T::FromFile(path); }) {
-        type.fromFile = [](const std::string& path) -> std::shared_ptr<Asset> { return T::FromFile(path); };
+    if constexpr (requires(std::shared_ptr<Asset> asset, std::string path) {
+                      asset = T::FromFile(path);
+                  }) {
+        type.fromFile = [](const std::string& path) -> std::shared_ptr<Asset> {
+            return T::FromFile(path);
+        };
     }
 }
 

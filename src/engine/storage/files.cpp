@@ -60,11 +60,17 @@ private:
 
 }  // namespace
 
-const Path& DataFolder() { return Application::Current().GetHost().Info().dataFolder; }
+const Path& DataFolder() {
+    return Application::Current().GetHost().Info().dataFolder;
+}
 
-bool FolderExists(const Path& folder) { return fs::is_directory(folder); }
+bool FolderExists(const Path& folder) {
+    return fs::is_directory(folder);
+}
 
-void CreateFolder(const Path& folder) { fs::create_directories(folder); }
+void CreateFolder(const Path& folder) {
+    fs::create_directories(folder);
+}
 
 std::vector<Entry> List(const Path& folder) {
     std::vector<Entry> entries;
@@ -76,7 +82,9 @@ std::vector<Entry> List(const Path& folder) {
     return entries;
 }
 
-std::string ReadText(const Path& file) { return OpenFile(file, O_RDONLY).ReadAll(); }
+std::string ReadText(const Path& file) {
+    return OpenFile(file, O_RDONLY).ReadAll();
+}
 
 void WriteText(const Path& file, std::string_view text) {
     OpenFile output(file, O_WRONLY | O_CREAT | O_TRUNC);
@@ -101,6 +109,8 @@ void SetLastWriteTime(const Path& file, fs::file_time_type time) {
     fs::last_write_time(file, time);
 }
 
-void Delete(const Path& file) { fs::remove(file); }
+void Delete(const Path& file) {
+    fs::remove(file);
+}
 
 }  // namespace Engine::Files

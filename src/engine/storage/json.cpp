@@ -27,7 +27,8 @@ JsonValue JsonOfFloats(std::span<const float> floats) {
 }
 
 void AddFields(JsonValue& object, const TypeInfo& type, void* record) {
-    for (const TypeInfo::Base& base : type.bases) AddFields(object, base.type(), base.upcast(record));
+    for (const TypeInfo::Base& base : type.bases)
+        AddFields(object, base.type(), base.upcast(record));
     for (const FieldInfo& field : type.fields) {
         if (field.isStatic) continue;
         object[std::string(field.name)] = JsonOf(field.type(), field.address(record));

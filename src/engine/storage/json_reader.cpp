@@ -67,7 +67,9 @@ void JsonReader::ReadFloats(const JsonValue& json, std::span<float> floats) {
     for (std::size_t i = 0; i < floats.size(); ++i) floats[i] = ReadFloat(json[i]);
 }
 
-void JsonReader::Fail(const std::string& problem) const { throw JsonError(place + " " + problem); }
+void JsonReader::Fail(const std::string& problem) const {
+    throw JsonError(place + " " + problem);
+}
 
 void JsonReader::Expected(const std::string& what, const JsonValue& json) const {
     constexpr std::size_t longestQuote = 60;

@@ -75,6 +75,8 @@ std::optional<double> RealOfJson(const JsonValue& value) {
     return std::nullopt;
 }
 
-std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
+std::string Quoted(std::string_view text) {
+    return '"' + std::string(text) + '"';
+}
 
 }  // namespace Engine

@@ -27,7 +27,9 @@ struct Store {
 };
 
 /// Null when absent.
-JsonValue Get(const std::string& key) { return RunLocal<Store>().values.value(key, JsonValue()); }
+JsonValue Get(const std::string& key) {
+    return RunLocal<Store>().values.value(key, JsonValue());
+}
 
 void Set(const std::string& key, JsonValue value) {
     auto& store = RunLocal<Store>();
@@ -37,7 +39,9 @@ void Set(const std::string& key, JsonValue value) {
 
 }  // namespace
 
-bool HasKey(const std::string& key) { return !Get(key).is_null(); }
+bool HasKey(const std::string& key) {
+    return !Get(key).is_null();
+}
 
 int GetInt(const std::string& key, int fallback) {
     const JsonValue value = Get(key);
@@ -45,14 +49,18 @@ int GetInt(const std::string& key, int fallback) {
     return fits ? value.get<int>() : fallback;
 }
 
-void SetInt(const std::string& key, int value) { Set(key, value); }
+void SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
 
 std::string GetString(const std::string& key, const std::string& fallback) {
     const JsonValue value = Get(key);
     return value.is_string() ? value.get<std::string>() : fallback;
 }
 
-void SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
 void Save() {
     auto* store = FindRunLocal<Store>();

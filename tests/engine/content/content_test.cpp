@@ -52,7 +52,8 @@ struct Gadget : Behaviour {
 
     void Awake() override { otherWasSetOnWaking = other && !other->list.empty(); }
 
-    ENGINE_DESCRIBE(Gadget, (Behaviour), mode, tint, area, mask, list, trim, recipe, notes, other, pivot)
+    ENGINE_DESCRIBE(Gadget, (Behaviour), mode, tint, area, mask, list, trim, recipe, notes, other,
+                    pivot)
 };
 
 class ContentTest : public Testing::EngineTest {
@@ -97,12 +98,14 @@ TEST_F(ContentTest, ReadsTheShortForms) {
 
 TEST_F(ContentTest, ReferencesFollowPaths) {
     engine.WriteContent("far.json", R"({"children": {"In": {}}})");
-    const auto root = engine.Spawn(R"({
+    const auto root = engine
+                          .Spawn(R"({
         "Gadget": {"other": "A/B:Gadget#second", "pivot": "far.json/In"},
         "children": {
             "A": {"Gadget": {"other": "/", "pivot": "../C"},
                   "children": {"B": {"Gadget": {"other": ".."}, "Gadget#second": {"other": "."}}}},
-            "C": {}}})")->GetTransform();
+            "C": {}}})")
+                          ->GetTransform();
 
     const auto onB = root->Find("A/B")->GetSceneObject()->GetBehaviours<Gadget>();
     EXPECT_EQ(GadgetOn(root)->other, onB.at(1));
@@ -167,7 +170,8 @@ TEST_F(ContentTest, ResourcesGoByNameWhateverTheirExtension) {
 
 TEST_F(ContentTest, AnAssetAndATemplateMayReferToEachOther) {
     engine.WriteContent("recipe.json", R"({"product": "cake.json"})");
-    engine.WriteContent("cake.json", R"({"Gadget": {"recipe": "recipe.json", "other": "cake.json"}})");
+    engine.WriteContent("cake.json",
+                        R"({"Gadget": {"recipe": "recipe.json", "other": "cake.json"}})");
     const auto recipe = Content::Load<Recipe>("recipe.json");
     EXPECT_TRUE(recipe->product->IsTemplate());
     EXPECT_EQ(recipe->product->GetBehaviour<Gadget>()->recipe, recipe);
@@ -191,18 +195,21 @@ TEST_F(ContentTest, BadContentGivesOneErrorThatSaysWhereAndLeavesNothingBehind) 
         {R"({"children": {"B": {"Gadget": {"colour": 1}}}})",
          R"(bad.json: A/B: Gadget has no field "colour")"},
         {R"({"Gadget": {"list": [1, "2"]}})", "bad.json: A: Gadget.list[1] must be a whole number"},
-        {R"({"Gadget": {"mode": "Quick"}})", R"(Gadget.mode must be Slow, Fast, or a number, not "Quick")"},
+        {R"({"Gadget": {"mode": "Quick"}})",
+         R"(Gadget.mode must be Slow, Fast, or a number, not "Quick")"},
         {R"({"Gadget": {"tint": "red"}})", R"(bad.json: A: Gadget.tint is wrong: "red")"},
         {R"({"Gadget": {"trim": {"type": "Gadget"}}})", "Gadget.trim must be a kind of Trim"},
         {R"({"Gadget": {"other": "B"}})", R"(A: Gadget.other refers to "B", which does not exist)"},
         {R"({"Gadget": {"other": "../../.."}})", "which does not exist"},
         {R"({"Gadget": {"other": ".:Gadget#2"}})", "where there is no Gadget"},
-        {R"({"Gadget": {"other": "no.json"}})", "A: Gadget.other cannot be loaded: no.json: no such file"},
+        {R"({"Gadget": {"other": "no.json"}})",
+         "A: Gadget.other cannot be loaded: no.json: no such file"},
         {R"({"Gadget": {"recipe": "ring.json"}})", "ring.json: contains itself"},
         {R"({"Gadget": {"recipe": "a.svg"}})", "a.svg: a Recipe has to be a .json file"},
         {R"({"template": "no.json"})", R"(bad.json: A: there is no template "no.json")"},
         {R"({"template": "loop.json"})", "loop.json: Again: bad.json contains itself"},
-        {R"({"template": "part.json", "overrides": {"Out": {}}})", R"(bad.json: A: there is no "Out")"},
+        {R"({"template": "part.json", "overrides": {"Out": {}}})",
+         R"(bad.json: A: there is no "Out")"},
         {R"({"template": "part.json", "overrides": {"In": {"Gadget": 1}}})",
          "bad.json: A/In: Gadget must be an object"},
         {R"({"template": "part.json", "children": {"In": {}}})", "bad.json: A/In: comes with the"}};
@@ -243,7 +250,8 @@ TEST_F(ContentTest, AFailedLoadLeavesTheOldSceneAndDoesNotHoldUpTheNext) {
     const auto good = Scenes::LoadAsync("good.json");
     ASSERT_TRUE(engine.RunUntil([&] { return bad->isDone; }));
     EXPECT_TRUE(bad->failed && FindObject("Old"));
-    EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr(R"(bad.json: a scene has no "Gadget")")));
+    EXPECT_THAT(engine.TakeErrors(),
+                ElementsAre(HasSubstr(R"(bad.json: a scene has no "Gadget")")));
     EXPECT_TRUE(engine.RunUntil([&] { return good->isDone && !good->failed; }));
 }
 

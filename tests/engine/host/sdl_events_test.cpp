@@ -13,7 +13,8 @@ class SdlEvents : public Testing::EngineTest {
 protected:
     void Send(const SDL_Event& event) {
         std::vector<HostEvent> events;
-        translator.Translate(event, {{500, 480}, {1000, 960}, Picture::Letterboxed(1000, 960)}, events);
+        translator.Translate(event, {{500, 480}, {1000, 960}, Picture::Letterboxed(1000, 960)},
+                             events);
         for (const HostEvent& translated : events) engine.Host().Post(translated);
         engine.Step();
     }

@@ -17,7 +17,8 @@ protected:
         for (int frame = 0; frame < count; ++frame) {
             engine.Step();
             seen.push_back(std::to_string(static_cast<int>(Input::PointerPosition().x)) +
-                           (Input::WasPressed() ? " pressed" : "") + (Input::IsHeld() ? " held" : "") +
+                           (Input::WasPressed() ? " pressed" : "") +
+                           (Input::IsHeld() ? " held" : "") +
                            (Input::WasReleased() ? " released" : ""));
         }
         return seen;

@@ -53,8 +53,9 @@ TEST(Json, WritesFieldsInOrderAndRunsTheHooksAtEveryDepth) {
     stored.nested.entries["a"].entries = {{"x", true}, {"y", false}};
 
     const std::string text = Json::Write(stored);
-    EXPECT_EQ(text, R"({"nested":{"keys":["a"],"values":[{"keys":["x","y"],"values":[true,false]}]},)"
-                    R"("position":[0.1,-2.0,0.0],"big":-9223372036854775808,"index":-1,"name":"é\"\n"})");
+    EXPECT_EQ(text,
+              R"({"nested":{"keys":["a"],"values":[{"keys":["x","y"],"values":[true,false]}]},)"
+              R"("position":[0.1,-2.0,0.0],"big":-9223372036854775808,"index":-1,"name":"é\"\n"})");
 
     auto read = Json::Read<Stored>(Json::Write(stored, Json::Style::Indented));
     EXPECT_EQ(read.nested.entries["a"].entries, stored.nested.entries["a"].entries);
@@ -66,7 +67,8 @@ TEST(Json, EveryFloatComesBackTheSame) {
                                7.038531e-26F, INFINITY, -INFINITY, NAN}) {
         Stored stored{.position = {number}};
         const float read = Json::Read<Stored>(Json::Write(stored)).position[0];
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(number)) << number;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(number))
+            << number;
     }
 }
 

@@ -11,7 +11,8 @@ using PreferencesTest = Testing::EngineTest;
 TEST_F(PreferencesTest, SurviveARestartUnderTheirOwnKind) {
     Preferences::SetInt("version", -3);
     Preferences::Save();
-    EXPECT_THAT(Files::ReadText(Files::DataFolder() / "preferences.json"), testing::HasSubstr("-3"));
+    EXPECT_THAT(Files::ReadText(Files::DataFolder() / "preferences.json"),
+                testing::HasSubstr("-3"));
     Preferences::SetString("language", "zh-TW");
 
     engine.Restart();

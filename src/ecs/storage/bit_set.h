@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cassert>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Quarn::Ecs {
+
+/// A set of component ids or of tag ids. Copies share their words; `Clone` makes a set apart. Two
+/// sets that are compared must be of one kind, and so of one length.
+class BitSet {
+public:
+    using Word = std::uint32_t;
+    static constexpr int SetBitLenght = 32;
+
+    /// Without words.
+    BitSet() = default;
+    explicit BitSet(int numberOfSets);
+
+    bool IsBitSet(int id) const { return (WordOf(id) & MaskOf(id)) != 0; }
+    void SetBit(int id) { WordOf(id) |= MaskOf(id); }
+    void ClearBit(int id) { WordOf(id) &= ~MaskOf(id); }
+    void AssignBit(int id, bool set) { set ? SetBit(id) : ClearBit(id); }
+
+    void ClearAll() {
+        // The test keeps this from becoming a call of memset, which costs more than a few words do.
+        for (int i = 0; i < numberOfSets; ++i) {
+            if (sets[i] != 0) sets[i] = 0;
+        }
+    }
+
+    bool IsSame(const BitSet& other) const {
+        return !AnyWord(other, [](Word own, Word theirs) { return own ^ theirs; });
+    }
+    bool IsSubsetOf(const BitSet& other) const {
+        return !AnyWord(other, [](Word own, Word theirs) { return own & ~theirs; });
+    }
+    bool AnyMatchingBits(const BitSet& other) const {
+        return AnyWord(other, [](Word own, Word theirs) { return own & theirs; });
+    }
+
+    BitSet Clone() const;
+    /// The ids in the set, ascending.
+    std::vector<int> Iterate() const;
+    int NumberOfSetBits() const;
+
+    /// All the words, or-ed together.
+    static Word Hash(const BitSet& bitSet) {
+        Word hash = 0;
+        for (const Word word : bitSet.Words()) hash |= word;
+        return hash;
+    }
+
+    std::span<const Word> Words() const {
+        return {sets.get(), static_cast<std::size_t>(numberOfSets)};
+    }
+
+private:
+    Word& WordOf(int id) const {
+        assert(id >= 0 && id < numberOfSets * SetBitLenght);
+        return sets[static_cast<unsigned>(id) / SetBitLenght];
+    }
+    static Word MaskOf(int id) { return Word{1} << (static_cast<unsigned>(id) % SetBitLenght); }
+
+    template <class Combine>
+    bool AnyWord(const BitSet& other, Combine combine) const {
+        assert(other.numberOfSets == numberOfSets);
+        for (int i = 0; i < numberOfSets; ++i) {
+            if (combine(sets[i], other.sets[i]) != 0) return true;
+        }
+        return false;
+    }
+
+    std::shared_ptr<Word[]> sets;
+    int numberOfSets = 0;
+};
+
+/// Makes empty sets with room for every component type, or every tag type, of the program.
+namespace BitSetFactory {
+
+int ComponentNumberOfSets();
+int TagNumberOfSets();
+BitSet CreateComponentBitSet();
+BitSet CreateTagBitSet();
+BitSet::Word Hash(const BitSet& bitSet);
+BitSet::Word Hash(const BitSet& componentBitSet, const BitSet& tagBitSet);
+
+}  // namespace BitSetFactory
+
+}  // namespace Quarn::Ecs

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include "engine/math/bounds.h"
+#include "engine/math/color.h"
+#include "engine/math/plane.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/view.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+
+/// Left, right, bottom, top, near and far, their normals pointing inward.
+using FrustumPlanes = std::array<Plane, 6>;
+
+/// False when the box lies wholly outside one of the planes.
+bool IsInFrustum(std::span<const Plane> planes, const Bounds& box);
+
+enum class CameraClear { SolidColor, Nothing };
+ENGINE_DESCRIBE_ENUM(CameraClear, SolidColor, Nothing)
+
+/// Looks along its object's forward axis. An enabled camera draws every frame; any camera draws
+/// when told to. The z of a screen or viewport point is its distance in front of the camera.
+class Camera final : public Behaviour {
+public:
+    /// The first enabled camera that draws to the screen, or null.
+    static Ref<Camera> Main();
+    /// The enabled cameras, in the order in which they were enabled, which is how they draw.
+    static const std::vector<Ref<Camera>>& All();
+
+    /// Width over height: the target's, unless it has been set.
+    float Aspect() const;
+    void SetAspect(float value) { aspect = value; }
+
+    Vector3 ViewportToWorldPoint(const Vector3& point) const;
+    Vector3 WorldToViewportPoint(const Vector3& point) const;
+    Vector3 ScreenToViewportPoint(const Vector3& point) const;
+    Vector3 ViewportToScreenPoint(const Vector3& point) const;
+    Vector3 ScreenToWorldPoint(const Vector3& point) const;
+    Vector3 WorldToScreenPoint(const Vector3& point) const;
+
+    /// Both start on the near plane.
+    Ray ViewportPointToRay(Vector2 point) const;
+    Ray ScreenPointToRay(Vector2 point) const;
+
+    FrustumPlanes GetFrustumPlanes() const;
+    View GetView() const;
+
+    /// Draws now. Without graphics it does nothing.
+    void Render() const;
+
+    bool orthographic = false;
+    float orthographicSize = 5;  ///< half the height of the view
+    float fieldOfView = 60;      ///< vertical, in degrees
+    float nearClip = 0.3F;
+    float farClip = 1000;
+    LayerMask cullingMask = LayerMask::All();
+    CameraClear clear = CameraClear::SolidColor;
+    Color backgroundColor = Colors::black;
+    std::shared_ptr<RenderTexture> targetTexture;  ///< null for the screen
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Vector2 PixelSize() const;
+    Vector2 HalfExtentsAt(float distance) const;
+
+    std::optional<float> aspect;
+
+    ENGINE_DESCRIBE(Camera, (Behaviour), orthographic, orthographicSize, fieldOfView, nearClip,
+                    farClip, cullingMask, clear, backgroundColor, targetTexture, aspect)
+};
+
+}  // namespace Engine

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gl/gl_object.h"
+#include "engine/render/render_state.h"
+#include "engine/render/shader.h"
+#include "engine/render/view.h"
+
+namespace Engine {
+
+/// Gathers world-space triangles until something changes that a draw call cannot span. One stream
+/// of vertices serves quads, meshes and lines alike, and its memory is kept from frame to frame.
+class Batcher {
+public:
+    struct Vertex {
+        Vector3 position;
+        Vector2 textureUv;
+        Vector2 uv;  ///< across the whole shape, wherever its picture lies in the texture
+        Pixel tint;
+        Vector4 data;
+    };
+
+    /// What all triangles of a draw call share.
+    struct Key {
+        const Shader* shader = nullptr;
+        const Texture* mainTexture = nullptr;
+        std::array<const Texture*, Shader::maxTextures> textures{};
+        RenderState state;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    /// Room for one shape, to be filled before the batcher is next called.
+    class Space {
+    public:
+        Space(std::span<Vertex> vertices, std::span<std::uint32_t> indices, std::size_t first)
+            : vertices(vertices), indices(indices), first(first) {}
+
+        // Corners count from the first of this shape's vertices.
+        void AddIndex(std::size_t corner) { indices[used++] = first + corner; }
+        void AddTriangle(std::size_t a, std::size_t b, std::size_t c) {
+            for (const std::size_t corner : {a, b, c}) AddIndex(corner);
+        }
+        void AddQuad(std::size_t a, std::size_t b, std::size_t c, std::size_t d) {
+            AddTriangle(a, b, c);
+            AddTriangle(a, c, d);
+        }
+
+        std::span<Vertex> vertices;
+
+    private:
+        std::span<std::uint32_t> indices;
+        std::size_t first;
+        std::size_t used = 0;
+    };
+
+    /// Draws into `next` from now on, and returns the view before it. Either may be null.
+    const View* SwitchView(const View* next);
+
+    /// `shapeValues` are the shader's numeric properties for this shape.
+    Space Reserve(const Key& shapeKey, std::span<const Vector4> shapeValues,
+                  std::size_t vertexCount, std::size_t indexCount);
+
+    /// Zeroes the view's stencil, and fills it with the colour if one is given.
+    void Clear(const Color* color);
+
+    void Flush();
+
+    int drawCalls = 0;
+
+private:
+    void BindView() const;
+    void BindTextures();
+    void UploadVertices();
+
+    const View* view = nullptr;
+    Key key;
+    std::vector<Vertex> vertices;
+    std::vector<Vector4> values;
+    std::vector<std::uint32_t> indices;
+
+    GlObject vertexArray{GlObject::Kind::VertexArray};
+    GlObject vertexBuffer{GlObject::Kind::Buffer};
+    GlObject valueBuffer{GlObject::Kind::Buffer};
+    GlObject indexBuffer{GlObject::Kind::Buffer};
+};
+
+}  // namespace Engine

@@ -7,6 +7,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   add_compile_options(-Wno-restrict) # fires inside std::string's own operator+
+  add_compile_options(-Wno-maybe-uninitialized) # fires inside std::variant's own moves
 endif()
 if(RILLWORKS_WERROR)
   add_compile_options(-Werror)

@@ -8,9 +8,6 @@ pid=
 trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$scratch"' EXIT
 export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-# SDL leaves D-Bus running on purpose when it quits.
-echo 'leak:libdbus-1.so' >"$scratch/leaks"
-export LSAN_OPTIONS=suppressions=$scratch/leaks:print_suppressions=0
 cd /
 
 fail() {
@@ -27,7 +24,7 @@ refuses() {
     [[ $(wc -l <"$scratch/log") == 1 ]] && grep -q "$1" "$scratch/log" || fail "no one line with '$1'"
 }
 
-# The window may be found before the program listens; SDL has its signal handlers in place by then.
+# ends_cleanly_on SIGNAL: the window opens, takes a resize and a click, and the signal gives status 0.
 ends_cleanly_on() {
     env --default-signal=INT "$game" 2>"$scratch/log" &
     pid=$!

@@ -1,15 +1,11 @@
 #include "engine/host/gl_window.h"
 
 #include <SDL.h>
-#ifdef RILLWORKS_CHECKED
-#include <dlfcn.h>
-#include <link.h>
-#endif
 
 #include <algorithm>
 #include <string_view>
-#include <vector>
 
+#include "engine/host/driver_start_up.h"
 #include "engine/host/host.h"
 
 namespace Engine {
@@ -53,23 +49,10 @@ SDL_Window* OpenOffscreen(int width, int height) {
     return SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
 }
 
-/// A GL driver keeps some blocks in its globals for good. Once it has been unloaded they look like
-/// leaks, from a module without a name; while it stays loaded there is nothing to suppress.
-void KeepDriversLoadedForLeakCheck() {
-#ifdef RILLWORKS_CHECKED
-    std::vector<std::string> libraries;
-    const auto note = [](dl_phdr_info* library, std::size_t, void* names) {
-        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
-        return 0;
-    };
-    dl_iterate_phdr(note, &libraries);
-    for (const std::string& name : libraries) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
-#endif
-}
-
 }  // namespace
 
 GlWindow::Video::Video(Kind kind) {
+    const DriverStartUp startUp;
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -96,13 +79,13 @@ void GlWindow::Closer::operator()(void* context) const {
 }
 
 GlWindow::GlWindow(Kind kind, const std::string& title, int width, int height) : video(kind) {
+    const DriverStartUp startUp;
     AskForGles3();
     window.reset(kind == Kind::OnDisplay ? OpenOnDisplay(title, width, height)
                                          : OpenOffscreen(width, height));
     if (!window) Fail("cannot open an OpenGL ES 3 window");
     context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) Fail("OpenGL ES 3 is not available");
-    KeepDriversLoadedForLeakCheck();
 }
 
 void GlWindow::ReplaceSurface(int width, int height) {

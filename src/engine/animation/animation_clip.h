@@ -15,7 +15,7 @@ ENGINE_DESCRIBE_ENUM(KeyEase, Smooth, Linear, In, Out, Step)
 
 /// The keys of one object. Each list of values is either empty or has a value for every time:
 ///
-///     {"path": "Panel", "times": [0, 0.2, 0.3], "zoom": [0, 1.1, 1], "alpha": [0, 1, 1]}
+///     {"path": "Panel", "times": [0, 0.2, 0.3], "scale": [0, 1.1, 1], "alpha": [0, 1, 1]}
 struct AnimationTrack {
     std::string path;          ///< below the animator's object; empty for that object itself
     std::vector<float> times;  ///< seconds, ascending
@@ -25,7 +25,6 @@ struct AnimationTrack {
     std::vector<Vector3> rotation;  ///< Euler angles, so a key may be several turns from the last
     std::vector<float> angle;       ///< a rotation about z alone
     std::vector<Vector3> scale;
-    std::vector<float> zoom;   ///< the same scale on every axis
     std::vector<Color> color;  ///< of the object's sprites, graphics and texts
     std::vector<float> alpha;
 
@@ -38,8 +37,8 @@ struct AnimationTrack {
     /// Throws `std::invalid_argument` unless the keys are well formed.
     void OnAfterRead() const;
 
-    ENGINE_DESCRIBE(AnimationTrack, (), path, times, ease, position, rotation, angle, scale, zoom,
-                    color, alpha)
+    ENGINE_DESCRIBE(AnimationTrack, (), path, times, ease, position, rotation, angle, scale, color,
+                    alpha)
 };
 
 /// When playing passes its time, calls the described method of that name, with the argument as a

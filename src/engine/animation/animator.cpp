@@ -115,8 +115,12 @@ Animator::Layer& Animator::Enter(int state, float fadeDuration) {
 }
 
 void Animator::Advance(float deltaTime) {
+    bool movedBelow = false;
     for (std::size_t index = 0; index < layers.size(); ++index) {
         if (layers[index].current.state == Playback::none) continue;
+        // A layer that has ended must still win over the ones below it.
+        if (movedBelow) layers[index].atRest = false;
+        movedBelow = !layers[index].atRest;
         AdvanceLayer(index, deltaTime);
         if (ikPass) RunIkPass(static_cast<int>(index));
     }

@@ -26,7 +26,10 @@ public:
     bool pointerTarget = false;
 
 private:
+    virtual const std::shared_ptr<Material>& UnmaskedMaterial() const;
+
     Color color = Colors::white;
+    mutable std::shared_ptr<Material> maskedMaterial;
 
     ENGINE_DESCRIBE(Graphic, (UiBehaviour), color, pointerTarget)
 };

@@ -56,7 +56,7 @@ struct PlacedLabel {
 /// The labels of the latest pass.
 std::span<const PlacedLabel> Labels();
 
-/// For the frame loop: calls every running `GuiBehaviour`.
+/// For the frame loop: calls every running `GuiBehaviour`, and draws what they ask for.
 void RunPass();
 
 }  // namespace Gui

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 
 namespace Engine {
-
-class Sprite;
 
 /// The edge from which a partly filled image grows.
 enum class FillOrigin { Left, Right, Bottom, Top };

@@ -9,10 +9,10 @@ namespace Engine {
 class Mask final : public UiBehaviour {
 public:
     /// The running mask on an object, or null.
-    static const Mask* On(const SceneObject& object) {
-        const Mask* mask = object.GetBehaviour<Mask>().Get();
-        return mask && mask->IsRunning() ? mask : nullptr;
-    }
+    static const Mask* On(const SceneObject& object);
+
+    /// How many masks confine an object. That is the stencil's value wherever the object shows.
+    static int CountAbove(const SceneObject& object);
 
     bool showImage = true;
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 
 namespace Engine {
-
-class Texture;
 
 /// A whole texture stretched over the rectangle.
 class RawImage final : public Graphic {

@@ -11,6 +11,8 @@ public:
     Ref<RectTransform> GetRectTransform() const { return GetTransform().As<RectTransform>(); }
 
 protected:
+    Rect LocalRect() const { return GetRectTransform()->LocalRect(); }
+
     /// Reports an object without a rectangle, and switches this behaviour off on it.
     void Awake() override;
 

@@ -8,18 +8,17 @@ namespace Engine {
 /// A text that fills its rectangle on a canvas.
 class TextGraphic : public Graphic, public TextBlock {
 public:
-    std::shared_ptr<Material> MaterialForRendering() const override;
-    void Paint(Painter& painter) override;
+    void Paint(Painter& painter) override { PaintText(painter, LocalRect(), GetColor()); }
 
     /// The text as it stands in the rectangle, about the rectangle's centre.
-    const TextLayout& Layout() { return LayOut(GetRectTransform()->LocalRect().Size()); }
-
-    bool showCaret = false;  ///< a bar after the last character
+    const TextLayout& Layout() const { return LayOut(LocalRect().Size()); }
 
 protected:
     explicit TextGraphic(float fontSize) : TextBlock(fontSize) {}
 
 private:
+    const std::shared_ptr<Material>& UnmaskedMaterial() const override { return GlyphMaterial(); }
+
     ENGINE_DESCRIBE(TextGraphic, (Graphic, TextBlock))
 };
 

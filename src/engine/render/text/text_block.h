@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,9 @@
 #include "engine/render/text/text_layout.h"
 
 namespace Engine {
+
+class Material;
+class Painter;
 
 /// A UTF-8 text and its look: the part that every text widget shares. It is laid out again only
 /// when the text, the look or the box has changed.
@@ -19,7 +23,13 @@ public:
     void SetText(std::string_view value) { text = value; }
 
     /// The text as it stands in a box of that size.
-    const TextLayout& LayOut(Vector2 box);
+    const TextLayout& LayOut(Vector2 box) const;
+
+    /// The material that text is drawn with, or one made from it.
+    static const std::shared_ptr<Material>& GlyphMaterial();
+
+    /// Draws shadow, outline and ink, with the painter's transform and material.
+    void PaintText(Painter& painter, const Rect& box, Color color) const;
 
     float fontSize;  ///< the em, in the units of the box
     TextAlignment alignment = TextAlignment::Center;
@@ -33,12 +43,14 @@ public:
     Vector2 shadowOffset{0, -0.07F};
     Color shadowColor = Colors::clear;
 
+    bool showCaret = false;  ///< a bar after the last character
+
 private:
     std::string text;
 
-    TextLayout layout;
-    std::string laidOutText;
-    TextLayout::Settings laidOutSettings{.fontSize = 0};
+    mutable TextLayout layout;
+    mutable std::string laidOutText;
+    mutable TextLayout::Settings laidOutSettings{.fontSize = 0};
 
     ENGINE_DESCRIBE(TextBlock, (), text, fontSize, alignment, overflow, wrap, weight, outlineWidth,
                     outlineColor, shadowOffset, shadowColor)

@@ -6,8 +6,8 @@ game=$1
 scratch=$(mktemp -d)
 pid=
 trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$scratch"' EXIT
-export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+export XDG_DATA_HOME=$scratch/data
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY XDG_RUNTIME_DIR
 cd /
 
 fail() {

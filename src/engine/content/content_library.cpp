@@ -39,7 +39,7 @@ std::shared_ptr<Asset> ContentLibrary::LoadRecord(const std::string& path, const
     const ContentPlace place{path};
     if (std::ranges::count(recordsBeingRead, path) > 0) place.Fail("contains itself");
     Record& entry = records[path];
-    if (const auto loaded = entry.asset.lock()) {
+    if (auto loaded = entry.asset.lock()) {
         if (!entry.type->Is(type.id))
             place.Fail("is a " + entry.type->name + ", not a " + type.name);
         return loaded;
@@ -52,7 +52,7 @@ std::shared_ptr<Asset> ContentLibrary::LoadRecord(const std::string& path, const
     try {
         ContentReader reader(type.name);
         const ContentReader::Made made = reader.Make(json, type);
-        const std::shared_ptr<Asset> asset = made.type->asAsset(made.value);
+        std::shared_ptr<Asset> asset = made.type->asAsset(made.value);
         asset->name = StemOf(path);
         entry = {asset, made.type};
         reader.Fill(json, made);

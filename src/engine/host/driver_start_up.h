@@ -8,7 +8,7 @@ struct DriverStartUp {
     DriverStartUp();
     DriverStartUp(const DriverStartUp&) = delete;
     DriverStartUp& operator=(const DriverStartUp&) = delete;
-    ~DriverStartUp();
+    ~DriverStartUp();  // NOLINT(performance-trivially-destructible): not in the checked build
 };
 
 }  // namespace Engine

@@ -15,11 +15,13 @@ namespace {
     throw HostError(what + ": " + SDL_GetError());
 }
 
-/// With no display SDL falls back on a driver that shows nothing, unless told to by the user.
-bool FellBackOnBlindDriver() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const bool blind = driver == "offscreen" || driver == "dummy" || driver == "evdev";
-    return blind && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+/// Left to itself, SDL would fall back on a driver that shows nothing. The user's own choice of
+/// driver still wins.
+void AskForVisibleDriver() {
+    if (std::string_view(SDL_GetPlatform()) != "Linux") return;
+    // Without this folder Wayland cannot work, and its library would add a complaint of its own.
+    const bool waylandPossible = SDL_getenv("XDG_RUNTIME_DIR") != nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, waylandPossible ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
 }
 
 void AskForGles3() {
@@ -56,14 +58,12 @@ GlWindow::Video::Video(Kind kind) {
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        AskForVisibleDriver();
     }
     // EGL, because that is what the GL ES library the engine links is made to go with.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("no display");
-    if (kind == Kind::OnDisplay && FellBackOnBlindDriver()) {
-        SDL_Quit();
-        throw HostError("no display: a graphical session is needed to play");
-    }
 }
 
 GlWindow::Video::~Video() {

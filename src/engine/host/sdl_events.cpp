@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 
 /// `fraction` runs from (0, 0) at the window's top left to (1, 1).
-PointerMoved MovedTo(Vector2 fraction, const WindowGeometry& geometry) {
+PointerMoved MovedTo(const Vector2& fraction, const WindowGeometry& geometry) {
     const Vector2 pixel = Vector2(fraction.x, 1 - fraction.y) * geometry.framebuffer;
     return {pixel - Vector2(geometry.picture.x, geometry.picture.y)};
 }

@@ -12,11 +12,11 @@ namespace {
 class StructureCheck {
 public:
     bool operator()(int depth, JsonValue::parse_event_t event, const JsonValue& parsed) {
-        using enum JsonValue::parse_event_t;
+        using Event = JsonValue::parse_event_t;
         if (depth > maxDepth) throw JsonError("nested too deeply");
-        if (event == object_start) open.emplace_back();
-        if (event == object_end) open.pop_back();
-        if (event == key) AddKey(parsed.get_ref<const std::string&>());
+        if (event == Event::object_start) open.emplace_back();
+        if (event == Event::object_end) open.pop_back();
+        if (event == Event::key) AddKey(parsed.get_ref<const std::string&>());
         return true;
     }
 

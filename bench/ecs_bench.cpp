@@ -178,7 +178,7 @@ void Frame(benchmark::State& state) {
     };
     for (int warmUp = 0; warmUp < 3; ++warmUp) frame();
 
-    const Bench::AllocationCounter allocations(state);
+    const Bench::AllocationCounter allocations(state, "ecs_frame_allocations");
     for ([[maybe_unused]] auto _ : state) frame();
 }
 

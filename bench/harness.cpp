@@ -59,7 +59,9 @@ private:
         double& fastest = figures.try_emplace(TimeFigure(name), time).first->second;
         if (time > fastest) return;
         fastest = time;
-        for (const auto& [counter, value] : run.counters) figures[name + "." + counter] = value;
+        for (const auto& [counter, value] : run.counters) {
+            figures[counter.starts_with(name) ? counter : name + "." + counter] = value;
+        }
     }
 };
 
@@ -109,12 +111,12 @@ Ratio::Ratio(std::string figure, std::string measured, std::string baseline) {
     DeclaredRatios().push_back({std::move(figure), std::move(measured), std::move(baseline)});
 }
 
-AllocationCounter::AllocationCounter(benchmark::State& state)
-    : state(state), before(Testing::AllocationCount()) {}
+AllocationCounter::AllocationCounter(benchmark::State& state, const char* counter)
+    : state(state), counter(counter), before(Testing::AllocationCount()) {}
 
 AllocationCounter::~AllocationCounter() {
     const auto count = static_cast<double>(Testing::AllocationCount() - before);
-    state.counters["allocations"] = {count, benchmark::Counter::kAvgIterations};
+    state.counters[counter] = {count, benchmark::Counter::kAvgIterations};
 }
 
 }  // namespace Bench

@@ -12,7 +12,8 @@
 ///     BENCHMARK(PlainLoop)->Name("ecs.plain_loop");
 ///     const Bench::Ratio cost("ecs.for_each_vs_plain_loop", "ecs.for_each", "ecs.plain_loop");
 ///
-/// A counter that a benchmark sets is the figure "<benchmark>.<counter>".
+/// A counter that a benchmark sets is the figure "<benchmark>.<counter>", or just "<counter>" if
+/// that already begins with the benchmark's name.
 namespace Bench {
 
 /// Declares a figure that is one benchmark's time over another's. Both are measured in the same
@@ -25,13 +26,14 @@ struct Ratio {
 /// iteration.
 class AllocationCounter {
 public:
-    explicit AllocationCounter(benchmark::State& state);
+    explicit AllocationCounter(benchmark::State& state, const char* counter = "allocations");
     AllocationCounter(const AllocationCounter&) = delete;
     AllocationCounter& operator=(const AllocationCounter&) = delete;
     ~AllocationCounter();
 
 private:
     benchmark::State& state;
+    const char* counter;
     std::size_t before;
 };
 

@@ -1,7 +1,6 @@
 #include "ecs/storage/archetype_map.h"
 
 #include "ecs/registry/id_managers.h"
-#include "engine/core/hash.h"
 
 namespace Quarn::Ecs {
 
@@ -24,8 +23,12 @@ Archetype& ArchetypeMap::GetArchetype(const BitSet& componentBitSet, const BitSe
 }
 
 ArchetypeMap::Chain& ArchetypeMap::ChainOf(const BitSet& componentBitSet, const BitSet& tagBitSet) {
-    const std::array hashes = {BitSet::Hash(componentBitSet), BitSet::Hash(tagBitSet)};
-    return buckets[Engine::XxHash32(std::as_bytes(std::span(hashes))) % bucketCount];
+    // Every move of an entity comes through here, so the two hashes are mixed by multiplying: the
+    // top bits of the product depend on all of theirs.
+    constexpr BitSet::Word goldenRatio = 0x9E3779B1;
+    const BitSet::Word mixed =
+        (BitSet::Hash(componentBitSet) * goldenRatio + BitSet::Hash(tagBitSet)) * goldenRatio;
+    return buckets[mixed >> (BitSet::SetBitLenght - bucketBits)];
 }
 
 Archetype& ArchetypeMap::MakeArchetype(const BitSet& componentBitSet, const BitSet& tagBitSet) {

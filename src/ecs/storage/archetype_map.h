@@ -25,12 +25,12 @@ public:
 
 private:
     using Chain = std::vector<Archetype*>;
-    static constexpr std::size_t bucketCount = 128;
+    static constexpr int bucketBits = 7;
 
     Chain& ChainOf(const BitSet& componentBitSet, const BitSet& tagBitSet);
     [[gnu::cold]] Archetype& MakeArchetype(const BitSet& componentBitSet, const BitSet& tagBitSet);
 
-    std::array<Chain, bucketCount> buckets;
+    std::array<Chain, 1 << bucketBits> buckets;
     /// The last answer: entities of one template are often set up one after another.
     Archetype* cachedArchetype = nullptr;
 };

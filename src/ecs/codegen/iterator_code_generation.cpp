@@ -22,10 +22,10 @@ void Iterate(const Filter<$types1>& filter1, const Filter<$types2>& filter2,
     const std::span<int> counts2 = level.PairCountsFor(*filter2.query, 1);
     const LockedRows lock1(*filter1.query, counts1);
     const LockedRows lock2(*filter2.query, counts2);
-    for (std::size_t a = 0, archetypes1 = counts1.size(); a < archetypes1; ++a) {
+    for (std::size_t a = 0; a < counts1.size(); ++a) {
         Archetype& archetype1 = *filter1.query->archetypes[a];
 $pools1        for (int row1 = 0; row1 < counts1[a]; ++row1) {
-$references1            for (std::size_t b = 0, archetypes2 = counts2.size(); b < archetypes2; ++b) {
+$references1            for (std::size_t b = 0; b < counts2.size(); ++b) {
                 Archetype& archetype2 = *filter2.query->archetypes[b];
 $pools2                for (int row2 = 0; row2 < counts2[b]; ++row2) {
                     iterator($arguments);

@@ -14,8 +14,7 @@ namespace Quarn::Ecs {
 /// its initialiser and named in the system's description, so that the manager binds it:
 ///
 ///     Filter<> clicked = Filter<>().Tag<ButtonClickedTag>();
-///     Filter<PipeComp, TransformComp> pipes = Filter<PipeComp,
-///     TransformComp>().Exclude<TweenComp>();
+///     Filter<PipeComp> resting = Filter<PipeComp>().Exclude<TweenComp>();
 ///
 /// Counting or iterating a filter that was not bound throws `std::logic_error`.
 template <>

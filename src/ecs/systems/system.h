@@ -14,8 +14,8 @@ class World;
 ///
 ///     class FallSystem : public System {
 ///         void Update() override {
-///             drops.ForEach([&](DropComp& drop) { drop.speed += settings->gravity *
-///             DTime::deltaTime; });
+///             const float gain = settings->gravity * DTime::deltaTime;
+///             drops.ForEach([&](DropComp& drop) { drop.speed += gain; });
 ///         }
 ///
 ///         Filter<DropComp> drops = Filter<DropComp>().ExcludeTag<FrozenTag>();

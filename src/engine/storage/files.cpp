@@ -72,10 +72,12 @@ void CreateFolder(const Path& folder) {
     fs::create_directories(folder);
 }
 
-std::vector<Entry> List(const Path& folder) {
+std::vector<Entry> List(const Path& folder, Listing listing) {
     std::vector<Entry> entries;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (std::error_code unreachable; entry.is_regular_file(unreachable)) {
+        std::error_code unreachable;
+        if (entry.is_regular_file(unreachable) ||
+            (listing == Listing::FilesAndFolders && entry.is_directory(unreachable))) {
             entries.push_back({entry.path(), entry.last_write_time()});
         }
     }
@@ -105,8 +107,16 @@ void ReplaceText(const Path& file, std::string_view text) {
     }
 }
 
-void SetLastWriteTime(const Path& file, fs::file_time_type time) {
+Time LastWriteTime(const Path& file) {
+    return fs::last_write_time(file);
+}
+
+void SetLastWriteTime(const Path& file, Time time) {
     fs::last_write_time(file, time);
+}
+
+void Flush(const Path& fileOrFolder) {
+    OpenFile(fileOrFolder, O_RDONLY).Flush();
 }
 
 void Delete(const Path& file) {

@@ -9,10 +9,13 @@
 namespace Engine::Files {
 
 using Path = std::filesystem::path;
+using Time = std::filesystem::file_time_type;
+
+enum class Listing { Files, FilesAndFolders };
 
 struct Entry {
     Path path;
-    std::filesystem::file_time_type lastWriteTime;
+    Time lastWriteTime;
 };
 
 /// Where the running application keeps what must outlive it.
@@ -24,7 +27,7 @@ bool FolderExists(const Path& folder);
 void CreateFolder(const Path& folder);
 
 /// The files directly inside the folder, in the file system's order.
-std::vector<Entry> List(const Path& folder);
+std::vector<Entry> List(const Path& folder, Listing listing = Listing::Files);
 
 std::string ReadText(const Path& file);
 
@@ -35,7 +38,11 @@ void WriteText(const Path& file, std::string_view text);
 /// Like `WriteText`, but whatever goes wrong the file holds the old text or the new, never a mix.
 void ReplaceText(const Path& file, std::string_view text);
 
-void SetLastWriteTime(const Path& file, std::filesystem::file_time_type time);
+Time LastWriteTime(const Path& file);
+void SetLastWriteTime(const Path& file, Time time);
+
+/// Returns once a file's contents and times, or a folder's names, are on the disk.
+void Flush(const Path& fileOrFolder);
 
 /// A file that is not there is no failure.
 void Delete(const Path& file);

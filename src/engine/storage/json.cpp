@@ -93,6 +93,10 @@ std::string Write(const TypeInfo& type, void* record, Style style) {
     return PrintJson(JsonOf(type, record), style);
 }
 
+std::string AsStored(const std::string& text) {
+    return ParseJson(PrintJson(text, Style::Compact)).get<std::string>();
+}
+
 void ReadInto(std::string_view text, const TypeInfo& type, void* record) {
     JsonReader(type.name).Read(ParseJson(text), type, record);
 }

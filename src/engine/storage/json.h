@@ -25,6 +25,9 @@ enum class Style { Compact, Indented };
 std::string Write(const TypeInfo& type, void* record, Style style);
 void ReadInto(std::string_view text, const TypeInfo& type, void* record);
 
+/// The text that a string reads back as: itself, unless it is not UTF-8.
+std::string AsStored(const std::string& text);
+
 /// The record is not const because its hooks may change it.
 template <Described T>
 std::string Write(T& record, Style style = Style::Compact) {

@@ -1,0 +1,117 @@
+#include "lib/save/save_file.h"
+
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+#include <iostream>
+
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json.h"
+#include "lib/geometry/idx_math.h"
+
+namespace QuarnLib::DataManagement {
+namespace {
+
+namespace Files = Engine::Files;
+using namespace std::literals;
+using Quarn::QuarnLib::Math::IdxMath::RepeatIdx;
+
+/// Whether a path made with this name stays in the folder that it is joined to.
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\\0"sv) == std::string_view::npos;
+}
+
+void ReportCorrupted(const Files::Path& path, const std::exception& failure) {
+    Engine::Log::Error("File Corrupted");
+    std::cout << path.string() << ": " << failure.what() << '\n' << std::flush;
+}
+
+std::vector<Files::Entry> NewestFirst(const Files::Path& folder) {
+    try {
+        if (!Files::FolderExists(folder)) return {};
+        auto entries = Files::List(folder, Files::Listing::FilesAndFolders);
+        std::ranges::stable_sort(entries, std::greater(), &Files::Entry::lastWriteTime);
+        return entries;
+    } catch (const std::exception& failure) {
+        ReportCorrupted(folder, failure);
+        return {};
+    }
+}
+
+/// Loading goes by time alone, and the clock may be coarse or may have been set back.
+void MakeNewestInFolder(const Files::Path& file) {
+    auto newestOther = Files::Time::min();
+    for (const Files::Entry& entry : Files::List(file.parent_path())) {
+        if (entry.path != file) newestOther = std::max(newestOther, entry.lastWriteTime);
+    }
+    // The larger lead is for file systems that round the smaller one away.
+    for (const std::chrono::milliseconds lead : {1ms, 2000ms}) {
+        if (Files::LastWriteTime(file) > newestOther) return;
+        Files::SetLastWriteTime(file, newestOther + lead);
+        Files::Flush(file);
+    }
+}
+
+}  // namespace
+
+Files::Path SaveFile::SaveFolderPath() {
+    return Files::DataFolder() / "Save";
+}
+
+Files::Path SaveFile::DirectoryPath() const {
+    return SaveFolderPath() / fileName;
+}
+
+SaveFile SaveFile::Empty(std::string fileName, int backupNumber) {
+    assert(backupNumber >= 1);
+    SaveFile save;
+    save.fileName = std::move(fileName);
+    save.backupNumber = backupNumber;
+    return save;
+}
+
+SaveFile SaveFile::Load(const std::string& fileName, int backupNumber) {
+    for (const Files::Entry& entry : NewestFirst(SaveFolderPath() / fileName)) {
+        if (std::optional<SaveFile> save = TryRead(entry.path)) {
+            save->backupNumber = backupNumber;
+            return std::move(*save);
+        }
+    }
+    return Empty(fileName, backupNumber);
+}
+
+std::optional<SaveFile> SaveFile::TryRead(const Files::Path& file) {
+    try {
+        SaveFile save;
+        Engine::Json::ReadInto(Files::ReadText(file), save);
+        if (!IsPlainName(save.fileName)) throw Engine::JsonError("fileName is not a plain name");
+        return save;
+    } catch (const std::exception& failure) {
+        ReportCorrupted(file, failure);
+        return std::nullopt;
+    }
+}
+
+void SaveFile::Save() {
+    // Wrapped first, because an index that came from a file may be any number.
+    fileIdx = (RepeatIdx(fileIdx, backupNumber) + 1) % backupNumber;
+    const Files::Path file = DirectoryPath() / (fileName + "_" + std::to_string(fileIdx) + ".data");
+    Files::CreateFolder(DirectoryPath());
+    Files::ReplaceText(file, Engine::Json::Write(*this));
+    MakeNewestInFolder(file);
+    Files::Flush(DirectoryPath());
+}
+
+void SaveFile::Reset() {
+    if (!Files::FolderExists(DirectoryPath())) return;
+    for (const Files::Entry& entry : Files::List(DirectoryPath())) Files::Delete(entry.path);
+    *this = Empty(fileName, backupNumber);
+}
+
+std::string SaveFile::Dump() {
+    return Engine::Json::Write(*this, Engine::Json::Style::Indented);
+}
+
+}  // namespace QuarnLib::DataManagement

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Quarn {
+
+/// A list in a component. Copies of the component share it, and it equals only itself.
+template <class T>
+using SharedList = std::shared_ptr<std::vector<T>>;
+
+/// The elements of a list; none for one that is unset.
+template <class T>
+std::span<T> Items(const SharedList<T>& list) {
+    return list ? std::span<T>(*list) : std::span<T>();
+}
+
+}  // namespace Quarn

@@ -1,0 +1,34 @@
+#include "scene/ui/animator_comp.h"
+
+#include <stdexcept>
+
+#include "engine/core/log.h"
+
+namespace Quarn::QuarnEcsIntegration::AnimatorIntegration {
+
+void AnimatorComp::ListenEvent(const std::string& eventName,
+                               AnimatorListenerMono::EventListener listener) const {
+    if (!animatorListener->eventListeners.try_emplace(eventName, std::move(listener)).second) {
+        throw std::invalid_argument("the animation event \"" + eventName +
+                                    "\" already has a listener");
+    }
+}
+
+Ecs::ComponentValue AnimatorSerialized::GetComponentData(World& /*world*/) {
+    if (!animator) {
+        Engine::Log::Error("Please attach an animator to , " + GetSceneObject()->Name() +
+                           "'s view");
+        return component;
+    }
+    component = {
+        .animator = animator,
+        .animatorListener = animator->GetSceneObject()->AddBehaviour<AnimatorListenerMono>(),
+        .animationEvents = std::make_shared<std::set<std::string>>()};
+    return component;
+}
+
+void AnimatorSerialized::OnValidate() {
+    if (!animator) animator = GetSceneObject()->GetBehaviourInChildren<Engine::Animator>();
+}
+
+}  // namespace Quarn::QuarnEcsIntegration::AnimatorIntegration

@@ -20,7 +20,7 @@ struct Crossing {
     float alongFirst;
     float alongSecond;
 
-    Crossing(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4) {
+    Crossing(const Vector2& p1, const Vector2& p2, const Vector2& p3, const Vector2& p4) {
         const float denominator = Cross(p2 - p1, p4 - p3);
         alongFirst = Cross(p4 - p3, p1 - p3) / denominator;
         alongSecond = Cross(p2 - p1, p1 - p3) / denominator;
@@ -35,7 +35,7 @@ struct Crossing {
     }
 };
 
-void AppendIntersections(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4,
+void AppendIntersections(const Vector2& p1, const Vector2& p2, const Vector2& p3, const Vector2& p4,
                          std::vector<Vector2>& points) {
     const std::size_t before = points.size();
     for (const Vector2& end : {p1, p2}) {
@@ -83,17 +83,17 @@ Vector3 GetClosestPointOnLineSegment(const Vector3& point, const Vector3& lineP1
     return SqrMagnitude(point - lineP1) < SqrMagnitude(point - lineP2) ? lineP1 : lineP2;
 }
 
-bool AreLineSegmentsIntersecting(Vector2 l1P1, Vector2 l1P2, Vector2 l2P1, Vector2 l2P2,
-                                 bool includeEndPoints) {
+bool AreLineSegmentsIntersecting(const Vector2& l1P1, const Vector2& l1P2, const Vector2& l2P1,
+                                 const Vector2& l2P2, bool includeEndPoints) {
     constexpr float min = 0.00001F;
     constexpr float max = 0.99999F;
     const Crossing crossing(l1P1, l1P2, l2P1, l2P2);
     return includeEndPoints ? crossing.IsWithin(min, max) : crossing.IsStrictlyWithin(min, max);
 }
 
-void FindLineIntersection(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4, bool& lineIntersects,
-                          bool& segmentIntersects, Vector2& intersection, Vector2& closeP1,
-                          Vector2& closeP2) {
+void FindLineIntersection(const Vector2& p1, const Vector2& p2, const Vector2& p3,
+                          const Vector2& p4, bool& lineIntersects, bool& segmentIntersects,
+                          Vector2& intersection, Vector2& closeP1, Vector2& closeP2) {
     const Crossing crossing(p1, p2, p3, p4);
     lineIntersects = crossing.Exists();
     segmentIntersects = crossing.IsWithin(0, 1);
@@ -106,14 +106,15 @@ void FindLineIntersection(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4, bool& 
     closeP2 = Lerp(p3, p4, crossing.alongSecond);
 }
 
-bool FindLineIntersection(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4, Vector2& intersection) {
+bool FindLineIntersection(const Vector2& p1, const Vector2& p2, const Vector2& p3,
+                          const Vector2& p4, Vector2& intersection) {
     const Crossing crossing(p1, p2, p3, p4);
     intersection = crossing.Exists() ? LerpUnclamped(p1, p2, crossing.alongFirst) : NoPoint();
     return crossing.Exists();
 }
 
-bool FindLineSegmentIntersection(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4,
-                                 Vector2& intersection) {
+bool FindLineSegmentIntersection(const Vector2& p1, const Vector2& p2, const Vector2& p3,
+                                 const Vector2& p4, Vector2& intersection) {
     return FindLineIntersection(p1, p2, p3, p4, intersection) &&
            Crossing(p1, p2, p3, p4).IsWithin(0, 1);
 }
@@ -122,8 +123,9 @@ bool FindLineSegmentIntersection(const Line2D& line1, const Line2D& line2, Vecto
     return FindLineSegmentIntersection(line1.p1, line1.p2, line2.p1, line2.p2, intersection);
 }
 
-int FindLineCircleIntersections(Vector2 circleCenter, float radius, Vector2 point1, Vector2 point2,
-                                Vector2& intersection1, Vector2& intersection2) {
+int FindLineCircleIntersections(const Vector2& circleCenter, float radius, const Vector2& point1,
+                                const Vector2& point2, Vector2& intersection1,
+                                Vector2& intersection2) {
     constexpr double negligibleSqrLength = 1e-7;
     constexpr float negligibleDiscriminant = 8 * std::numeric_limits<float>::denorm_min();
 
@@ -146,8 +148,9 @@ int FindLineCircleIntersections(Vector2 circleCenter, float radius, Vector2 poin
     return 2;
 }
 
-int FindLineSegmentCircleIntersections(Vector2 circleCenter, float radius, Vector2 p1, Vector2 p2,
-                                       Vector2& intersection1, Vector2& intersection2) {
+int FindLineSegmentCircleIntersections(const Vector2& circleCenter, float radius, const Vector2& p1,
+                                       const Vector2& p2, Vector2& intersection1,
+                                       Vector2& intersection2) {
     const int onLine =
         FindLineCircleIntersections(circleCenter, radius, p1, p2, intersection1, intersection2);
     const bool first = onLine >= 1 && OnLineSegment(p1, p2, intersection1);
@@ -156,18 +159,19 @@ int FindLineSegmentCircleIntersections(Vector2 circleCenter, float radius, Vecto
     return int{first} + int{second};
 }
 
-bool AreLineSegmentCircleIntersecting(Vector2 circleCenter, float radius, Vector2 p1, Vector2 p2) {
+bool AreLineSegmentCircleIntersecting(const Vector2& circleCenter, float radius, const Vector2& p1,
+                                      const Vector2& p2) {
     Vector2 first;
     Vector2 second;
     return FindLineSegmentCircleIntersections(circleCenter, radius, p1, p2, first, second) > 0;
 }
 
-bool OnLineSegment(Vector2 lineP1, Vector2 lineP2, Vector2 point) {
+bool OnLineSegment(const Vector2& lineP1, const Vector2& lineP2, const Vector2& point) {
     return SqrMagnitude(lineP1 - point) + SqrMagnitude(lineP2 - point) <=
            SqrMagnitude(lineP1 - lineP2);
 }
 
-bool isPointOnLineSegment(Vector2 point, const LineSegment& lineSegment) {
+bool isPointOnLineSegment(const Vector2& point, const LineSegment& lineSegment) {
     const Vector2 along = lineSegment.p2 - lineSegment.p1;
     if (along.x == 0) return false;
     const float slope = along.y / along.x;
@@ -175,11 +179,11 @@ bool isPointOnLineSegment(Vector2 point, const LineSegment& lineSegment) {
     return std::abs(point.y - (point.x * slope + intercept)) <= tolerance;
 }
 
-bool ClockwiseFinder(Vector2 p1, Vector2 p2, Vector2 p3) {
+bool ClockwiseFinder(const Vector2& p1, const Vector2& p2, const Vector2& p3) {
     return Cross(p2 - p1, p3 - p1) > 0;
 }
 
-bool IsLinesIntersecting(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4,
+bool IsLinesIntersecting(const Vector2& p1, const Vector2& p2, const Vector2& p3, const Vector2& p4,
                          std::vector<Vector2>& intersection) {
     intersection.clear();
     AppendIntersections(p1, p2, p3, p4, intersection);

@@ -26,7 +26,7 @@ V Segment(std::span<const V> path, int idx) {
 Vector3 InSpace(const Vector3& point) {
     return point;
 }
-Vector3 InSpace(Vector2 point) {
+Vector3 InSpace(const Vector2& point) {
     return {point, 0};
 }
 

@@ -43,7 +43,7 @@ float Area(std::span<const V> points) {
 }
 
 template <Vector V>
-bool Contains(std::span<const V> polygon, Vector2 point) {
+bool Contains(std::span<const V> polygon, const Vector2& point) {
     bool inside = false;
     for (int i = 0; i < std::ssize(polygon); ++i) {
         const V& from = Around(polygon, i - 1);
@@ -67,8 +67,9 @@ void Resize(std::span<V> polygon, float offset) {
 
 /// The first of the points that lie furthest to the right.
 int RightmostIndex(Points points) {
-    return static_cast<int>(std::ranges::max_element(points, {}, [](Vector2 p) { return p.x; }) -
-                            points.begin());
+    return static_cast<int>(
+        std::ranges::max_element(points, {}, [](const Vector2& p) { return p.x; }) -
+        points.begin());
 }
 
 struct EdgeHit {
@@ -76,7 +77,7 @@ struct EdgeHit {
     Vector2 point;
 };
 
-EdgeHit FirstEdgeToTheRight(Points polygon, Vector2 from) {
+EdgeHit FirstEdgeToTheRight(Points polygon, const Vector2& from) {
     const Vector2 reach(100, 0);
     std::optional<EdgeHit> nearest;
     for (int edge = 0; edge < std::ssize(polygon); ++edge) {
@@ -100,7 +101,7 @@ bool IsReflex(Points polygon, int corner) {
 
 /// The corner to bridge to: an end of the edge that lies to the right, unless reflex corners hide
 /// it.
-int VisibleCorner(Points polygon, Vector2 from) {
+int VisibleCorner(Points polygon, const Vector2& from) {
     const auto [edge, hit] = FirstEdgeToTheRight(polygon, from);
     const int next = Wrapped(polygon, edge + 1);
     const int end = polygon[edge].x > polygon[next].x ? edge : next;
@@ -169,10 +170,10 @@ bool IsClockwise(std::span<const Vector3> points) {
     return Area(points) > 0;
 }
 
-bool IsInsidePolygon(Points polygon, Vector2 point) {
+bool IsInsidePolygon(Points polygon, const Vector2& point) {
     return Contains(polygon, point);
 }
-bool IsInsidePolygon(std::span<const Vector3> polygon, Vector2 point) {
+bool IsInsidePolygon(std::span<const Vector3> polygon, const Vector2& point) {
     return Contains(polygon, point);
 }
 
@@ -187,7 +188,7 @@ Vector3 Center(Points polygon) {
     return {Centroid(polygon), 0};
 }
 
-void Shift(std::span<Vector2> polygon, Vector2 offset) {
+void Shift(std::span<Vector2> polygon, const Vector2& offset) {
     for (Vector2& point : polygon) point += offset;
 }
 

@@ -22,8 +22,8 @@ bool IsClockwise(std::span<const Vector2> points);
 bool IsClockwise(std::span<const Vector3> points);
 
 // By the even-odd rule.
-bool IsInsidePolygon(std::span<const Vector2> polygon, Vector2 point);
-bool IsInsidePolygon(std::span<const Vector3> polygon, Vector2 point);
+bool IsInsidePolygon(std::span<const Vector2> polygon, const Vector2& point);
+bool IsInsidePolygon(std::span<const Vector3> polygon, const Vector2& point);
 
 // Moves each point in turn along its corner's bisector, in all its dimensions, so a point sees its
 // earlier neighbour already moved. A positive offset grows a convex polygon.
@@ -32,7 +32,7 @@ void ResizePolygon(std::span<Vector3> polygon, float offset);
 
 /// The mean of the points, at z = 0.
 Vector3 Center(std::span<const Vector2> polygon);
-void Shift(std::span<Vector2> polygon, Vector2 offset);
+void Shift(std::span<Vector2> polygon, const Vector2& offset);
 
 /// One outline for a counter-clockwise polygon and a hole in it, joined by a bridge to the right
 /// whose two edges lie `edgeOffsetEpsilon` either side of its middle. Throws

@@ -19,7 +19,8 @@ struct Arc {
 };
 
 /// The arc that touches both sides of a corner. None where the line runs straight on or turns back.
-std::optional<Arc> ArcInCorner(Vector2 before, Vector2 corner, Vector2 after, float radius) {
+std::optional<Arc> ArcInCorner(const Vector2& before, const Vector2& corner, const Vector2& after,
+                               float radius) {
     const Vector2 back = Normalized(before - corner);
     const Vector2 ahead = Normalized(after - corner);
     if (std::abs(Cross(back, ahead)) <= negligibleLength) return std::nullopt;
@@ -45,18 +46,19 @@ bool IsInsideFieldOfVision(const Vector3& pos, const Vector3& forwardNormalized,
            Dot(forwardNormalized, Normalized(targetPos - apex));
 }
 
-Vector2 GetNormal(Vector2 lineP1, Vector2 lineP2, Vector2 sideP) {
+Vector2 GetNormal(const Vector2& lineP1, const Vector2& lineP2, const Vector2& sideP) {
     const Vector2 along = lineP2 - lineP1;
     const bool sideIsLeft = Cross(along, sideP - lineP1) > 0;
     return Normalized(sideIsLeft ? VectorMath::Rotate90(along) : VectorMath::RotateMinus90(along));
 }
 
-bool AreCollinear(Vector2 p1, Vector2 p2, Vector2 p3) {
+bool AreCollinear(const Vector2& p1, const Vector2& p2, const Vector2& p3) {
     constexpr float negligibleDoubledArea = 0.0001F;
     return std::abs(Cross(p2 - p1, p3 - p1)) < negligibleDoubledArea;
 }
 
-float AngleBetweenLineAndPoint(Vector2 lineStart, Vector2 lineEnd, Vector2 point) {
+float AngleBetweenLineAndPoint(const Vector2& lineStart, const Vector2& lineEnd,
+                               const Vector2& point) {
     return Angle(lineEnd - lineStart, point - lineStart);
 }
 
@@ -64,7 +66,7 @@ std::vector<Vector2> SmoothLine(std::span<const Vector2> points, float radius,
                                 float smoothingStepAngle, bool loop) {
     assert(smoothingStepAngle > 0);
     std::vector<Vector2> smoothed;
-    const auto append = [&](Vector2 point) {
+    const auto append = [&](const Vector2& point) {
         if (smoothed.empty() || point != smoothed.back()) smoothed.push_back(point);
     };
 
@@ -92,9 +94,9 @@ float RandomSign() {
     return -Quarn::QuarnLib::Math::FloatMath::RandomSign();
 }
 
-Vector2 HermiteInterpolate(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, float t, float tension,
-                           float bias) {
-    const auto tangentAt = [=](Vector2 before, Vector2 point, Vector2 after) {
+Vector2 HermiteInterpolate(const Vector2& p0, const Vector2& p1, const Vector2& p2,
+                           const Vector2& p3, float t, float tension, float bias) {
+    const auto tangentAt = [=](const Vector2& before, const Vector2& point, const Vector2& after) {
         return ((point - before) * (1 + bias) + (after - point) * (1 - bias)) * ((1 - tension) / 2);
     };
     const float t2 = t * t;

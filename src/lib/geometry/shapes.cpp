@@ -7,8 +7,8 @@
 namespace QuarnLib::Math::Shapes {
 namespace {
 
-void AppendArc(std::vector<Vector2>& points, Vector2 center, Vector2 toStart, float stepDegrees,
-               int count) {
+void AppendArc(std::vector<Vector2>& points, const Vector2& center, const Vector2& toStart,
+               float stepDegrees, int count) {
     for (int i = 0; i < count; ++i) {
         points.push_back(center +
                          VectorMath::Rotate(toStart, -stepDegrees * static_cast<float>(i)));
@@ -24,7 +24,7 @@ std::vector<Vector3> AtDepth(const std::vector<Vector2>& points, float z) {
 
 }  // namespace
 
-std::vector<Vector2> Circle(Vector2 center, float radius, int nPoints) {
+std::vector<Vector2> Circle(const Vector2& center, float radius, int nPoints) {
     assert(nPoints >= 1);
     std::vector<Vector2> points;
     AppendArc(points, center, {0, radius}, 360 / static_cast<float>(nPoints), nPoints);
@@ -35,7 +35,7 @@ std::vector<Vector3> Circle(const Vector3& center, float radius, int nPoints) {
     return AtDepth(Circle(Vector2(center), radius, nPoints), center.z);
 }
 
-std::vector<Vector2> CircleLoop(Vector2 center, float radius, int nPoints) {
+std::vector<Vector2> CircleLoop(const Vector2& center, float radius, int nPoints) {
     std::vector<Vector2> points = Circle(center, radius, nPoints - 1);
     points.push_back(points.at(0));
     return points;
@@ -45,13 +45,14 @@ std::vector<Vector3> CircleLoop(const Vector3& center, float radius, int nPoints
     return AtDepth(CircleLoop(Vector2(center), radius, nPoints), center.z);
 }
 
-std::vector<Vector2> Rect(Vector2 center, Vector2 size) {
+std::vector<Vector2> Rect(const Vector2& center, const Vector2& size) {
     const Vector2 min = center - size / 2.0F;
     const Vector2 max = center + size / 2.0F;
     return {{min.x, max.y}, max, {max.x, min.y}, min};
 }
 
-std::vector<Vector2> Capsule(Vector2 p1, Vector2 p2, float radius, int nHalfCirclePoints) {
+std::vector<Vector2> Capsule(const Vector2& p1, const Vector2& p2, float radius,
+                             int nHalfCirclePoints) {
     assert(nHalfCirclePoints >= 2);
     const float length = Engine::Distance(p1, p2);
     if (length == 0) return Circle(p1, radius, 2 * nHalfCirclePoints);

@@ -20,7 +20,7 @@ struct Surface {
         return {Engine::Dot(offset, surface.right), Engine::Dot(offset, surface.forward)};
     }
 
-    static Vector3 ToWorldPos(const Surface& surface, Vector2 posSurface, float height = 0) {
+    static Vector3 ToWorldPos(const Surface& surface, const Vector2& posSurface, float height = 0) {
         return surface.center + surface.right * posSurface.x + surface.forward * posSurface.y +
                surface.up * height;
     }

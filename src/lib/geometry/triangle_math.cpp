@@ -49,7 +49,7 @@ private:
 };
 
 /// For each edge, positive when the point lies to its left.
-Vector3 Sides(Vector2 a, Vector2 b, Vector2 c, Vector2 point) {
+Vector3 Sides(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& point) {
     return {Cross(b - a, point - a), Cross(c - b, point - b), Cross(a - c, point - c)};
 }
 
@@ -66,14 +66,14 @@ Vector3 Barycentric(const Vector3& p, const Vector3& triangleA, const Vector3& t
     return {weights, 1 - weights.x - weights.y};
 }
 
-bool IsPointInsideTriangle1(Vector2 triangleA, Vector2 triangleB, Vector2 triangleC,
-                            Vector2 point) {
+bool IsPointInsideTriangle1(const Vector2& triangleA, const Vector2& triangleB,
+                            const Vector2& triangleC, const Vector2& point) {
     const Vector3 sides = Sides(triangleA, triangleB, triangleC, point);
     return NoneNegative(sides) || NoneNegative(-sides);
 }
 
-bool IsPointInsideTriangle2(Vector2 triangleA, Vector2 triangleB, Vector2 triangleC,
-                            Vector2 point) {
+bool IsPointInsideTriangle2(const Vector2& triangleA, const Vector2& triangleB,
+                            const Vector2& triangleC, const Vector2& point) {
     return NoneNegative(Sides(triangleA, triangleB, triangleC, point));
 }
 

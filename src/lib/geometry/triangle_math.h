@@ -10,9 +10,11 @@ Vector3 Barycentric(const Vector3& p, const Vector3& triangleA, const Vector3& t
                     const Vector3& triangleC);
 
 /// Inside or on the boundary, for either winding.
-bool IsPointInsideTriangle1(Vector2 triangleA, Vector2 triangleB, Vector2 triangleC, Vector2 point);
+bool IsPointInsideTriangle1(const Vector2& triangleA, const Vector2& triangleB,
+                            const Vector2& triangleC, const Vector2& point);
 /// The same for a counter-clockwise triangle; a clockwise one holds no point.
-bool IsPointInsideTriangle2(Vector2 triangleA, Vector2 triangleB, Vector2 triangleC, Vector2 point);
+bool IsPointInsideTriangle2(const Vector2& triangleA, const Vector2& triangleB,
+                            const Vector2& triangleC, const Vector2& point);
 
 Vector3 GetClosestPointOnTriangle(const Vector3& triangleA, const Vector3& triangleB,
                                   const Vector3& triangleC, const Vector3& point);

@@ -5,7 +5,7 @@
 namespace QuarnLib::DataStructures {
 namespace {
 
-Vector2i Truncated(Vector2 v) {
+Vector2i Truncated(const Vector2& v) {
     return {Engine::TruncateToInt(v.x), Engine::TruncateToInt(v.y)};
 }
 

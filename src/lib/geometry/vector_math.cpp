@@ -34,7 +34,7 @@ Vector3 GetOrthogonal(const Vector3& vec) {
     return first != Vector3(0) ? first : Normalized(Vector3(-vec.y - vec.z, vec.x, vec.x));
 }
 
-float ClockwiseAngle(Vector2 from, Vector2 to) {
+float ClockwiseAngle(const Vector2& from, const Vector2& to) {
     return Clockwise(SignedAngle(from, to));
 }
 
@@ -72,7 +72,7 @@ Vector3 Clamp(const Vector3& value, float min, float max) {
     return Clamp(value, Vector3(min), Vector3(max));
 }
 
-Vector2 Rotate(Vector2 v, float degrees) {
+Vector2 Rotate(const Vector2& v, float degrees) {
     const float radians = degrees * degreesToRadians;
     return v * std::cos(radians) + RotateMinus90(v) * std::sin(radians);
 }

@@ -18,7 +18,7 @@ Vector3 RayPointOnPlane(const Engine::Ray& ray, const Engine::Plane& plane);
 Vector3 GetOrthogonal(const Vector3& vec);
 
 // Degrees in [0, 360); 0 when either vector is zero.
-float ClockwiseAngle(Vector2 from, Vector2 to);
+float ClockwiseAngle(const Vector2& from, const Vector2& to);
 float ClockwiseAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
 
 /// `v` without its part along the normal, which may have any length. A zero normal removes nothing.
@@ -33,13 +33,13 @@ Vector3 Clamp(const Vector3& value, const Vector3& min, const Vector3& max);
 Vector3 Clamp(const Vector3& value, float min, float max);
 
 /// Counter-clockwise.
-Vector2 Rotate(Vector2 v, float degrees);
+Vector2 Rotate(const Vector2& v, float degrees);
 /// A quarter turn clockwise: the opposite sense of `Rotate`.
-inline Vector2 Rotate90(Vector2 v) {
+inline Vector2 Rotate90(const Vector2& v) {
     return {v.y, -v.x};
 }
 /// A quarter turn counter-clockwise.
-inline Vector2 RotateMinus90(Vector2 v) {
+inline Vector2 RotateMinus90(const Vector2& v) {
     return {-v.y, v.x};
 }
 

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "lib/core/scene_singleton.h"
+#include "lib/singleton/scene_singleton.h"
 #include "scene/binding/game_object_entity_pool.h"
 
 namespace Quarn::QuarnEcsIntegration {

@@ -6,7 +6,7 @@
 #include "lib/geometry/line.h"
 
 /// Closest points on lines in space, and intersections of lines, segments and circles in the plane.
-/// A point that does not exist is reported as (NaN, NaN).
+/// A point that does not exist is reported as (NaN, NaN). An output must not also be an input.
 namespace Quarn::QuarnLib::Math::LineMath {
 
 /// A segment as the sweep sees it.

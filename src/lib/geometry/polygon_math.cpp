@@ -94,7 +94,7 @@ EdgeHit FirstEdgeToTheRight(Points polygon, const Vector2& from) {
 }
 
 bool IsReflex(Points polygon, int corner) {
-    const Vector2 point = polygon[corner];
+    const Vector2& point = polygon[corner];
     return VectorMath::ClockwiseAngle(Around(polygon, corner - 1) - point,
                                       Around(polygon, corner + 1) - point) > 180;
 }
@@ -189,14 +189,15 @@ Vector3 Center(Points polygon) {
 }
 
 void Shift(std::span<Vector2> polygon, const Vector2& offset) {
-    for (Vector2& point : polygon) point += offset;
+    // The offset is copied because it may be one of the points.
+    std::ranges::for_each(polygon, [offset](Vector2& point) { point += offset; });
 }
 
 Polygon Combine(Points polygon, Points hole, float edgeOffsetEpsilon) {
     const int entry = RightmostIndex(hole);
     const Vector2 holeEnd = At(hole, entry);
     const int corner = VisibleCorner(polygon, holeEnd);
-    const Vector2 outerEnd = polygon[corner];
+    const Vector2& outerEnd = polygon[corner];
     const Vector2 aside = Normalized(VectorMath::Rotate90(holeEnd - outerEnd)) * edgeOffsetEpsilon;
 
     Polygon result(polygon.begin(), polygon.begin() + corner);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/core/hash.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -41,12 +41,8 @@ protected:
 /// value the higher one wins. Switching it off forgets what was playing.
 class Animator final : public Behaviour {
 public:
-    /// The number by which a state or trigger is named (FNV-1a).
-    static constexpr int StringToHash(std::string_view name) {
-        std::uint32_t hash = 2166136261U;
-        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
-        return static_cast<int>(hash);
-    }
+    /// The number by which a state or trigger is named.
+    static constexpr int StringToHash(std::string_view name) { return NameHash(name); }
 
     /// For the frame loop: moves every running animator on.
     static void AdvanceAll(float deltaTime);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/hash.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "engine/render/texture.h"
@@ -12,9 +13,7 @@ namespace Engine {
 
 /// The number that stands for a shader property's name.
 constexpr int PropertyId(std::string_view name) {
-    std::uint32_t hash = 2166136261U;  // FNV-1a
-    for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619U;
-    return static_cast<int>(hash);
+    return NameHash(name);
 }
 
 /// A shader property, given by name or by id.

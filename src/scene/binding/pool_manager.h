@@ -10,9 +10,9 @@ namespace Quarn::QuarnEcsIntegration {
 /// Keeps one pool of views for each template, for as long as the level's scene lasts.
 class PoolManager final : public ::QuarnLib::Core::SceneSingleton<PoolManager> {
 public:
-    using Attribute = ::QuarnLib::Core::SceneSingletonAttribute;
-    static inline const Attribute singletonAttribute{Attribute::Type::CreateOnNewGameObject, true,
-                                                     ""};
+    static SceneSingletonAttribute SingletonAttribute() {
+        return {SceneSingletonAttribute::Type::CreateOnNewGameObject, true};
+    }
 
     static GameObjectEntityPool& GetPool(ObjectTemplate prefab);
 

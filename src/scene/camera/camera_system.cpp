@@ -13,6 +13,11 @@ Vector3 PointBeside(const Transform& target, const Vector3& local) {
     return target.Position() + target.Rotation() * local;
 }
 
+float DegreesLeft(const Quaternion& current, const Quaternion& goal) {
+    constexpr float alignedDot = 0.999999F;
+    return std::abs(glm::dot(current, goal)) > alignedDot ? 0 : Engine::Angle(current, goal);
+}
+
 template <class Settings>
 void MoveToward(Transform& camera, const Vector3& goal, const Settings& settings) {
     const float speed = settings.camMinSpeed + Engine::Distance(goal, camera.Position()) *
@@ -24,7 +29,7 @@ template <class Settings>
 void TurnToward(Transform& camera, const Quaternion& goal, const Settings& settings) {
     const float rate =
         settings.camMinRotationSpeed +
-        Engine::Angle(camera.Rotation(), goal) * settings.camExtraRotationSpeedDistanceMultiplier;
+        DegreesLeft(camera.Rotation(), goal) * settings.camExtraRotationSpeedDistanceMultiplier;
     camera.SetRotation(Engine::Slerp(camera.Rotation(), goal, rate * DTime::deltaTime));
 }
 

@@ -72,7 +72,7 @@ Ref<Engine::Camera> JoystickComp::ViewCamera() const {
     return screenSpaceOverlay ? nullptr : Engine::Camera::Main();
 }
 
-Ecs::ComponentValue JoystickSerialized::GetComponentData(World& /*world*/) {
+ComponentValue JoystickSerialized::GetComponentData(World& /*world*/) {
     if (joystickType != JoystickComp::JoystickType::Static)
         knobContainer->GetSceneObject()->SetActive(false);
     const auto canvas =

@@ -59,7 +59,7 @@ public:
     Ref<Engine::RectTransform> knob;
     JoystickComp::JoystickType joystickType = JoystickComp::JoystickType::Static;
 
-    Ecs::ComponentValue GetComponentData(World& world) override;
+    ComponentValue GetComponentData(World& world) override;
 
     /// Authoring command: names the three rectangles' objects after their roles.
     void AutoName() const;

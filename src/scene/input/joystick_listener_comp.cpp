@@ -21,7 +21,7 @@ void JoystickListenerComp::ReadJoysticks() const {
     });
 }
 
-Ecs::ComponentValue JoystickListenerSerialized::GetComponentData(World& /*world*/) {
+ComponentValue JoystickListenerSerialized::GetComponentData(World& /*world*/) {
     return joysticks.empty() ? JoystickListenerComp()
                              : JoystickListenerComp::LinkedTo(QrnToEntities(joysticks));
 }

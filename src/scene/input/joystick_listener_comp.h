@@ -23,7 +23,7 @@ class JoystickListenerSerialized final : public SerializedComponent<JoystickList
 public:
     std::vector<Ref<JoystickSerialized>> joysticks;
 
-    Ecs::ComponentValue GetComponentData(World& world) override;
+    ComponentValue GetComponentData(World& world) override;
 
     /// Authoring command: makes the first entry the scene's next joystick, going round.
     void AutoFill();

@@ -14,7 +14,7 @@ void AnimatorComp::ListenEvent(const std::string& eventName,
     }
 }
 
-Ecs::ComponentValue AnimatorSerialized::GetComponentData(World& /*world*/) {
+ComponentValue AnimatorSerialized::GetComponentData(World& /*world*/) {
     if (!animator) {
         Engine::Log::Error("Please attach an animator to , " + GetSceneObject()->Name() +
                            "'s view");

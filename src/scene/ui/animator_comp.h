@@ -1,8 +1,8 @@
 #pragma once
 
+#include "scene/binding/i_on_inspector_gui.h"
 #include "scene/binding/serialized_component.h"
 #include "scene/ui/animator_listener_mono.h"
-#include "scene/ui/i_on_inspector_gui.h"
 
 namespace Quarn::QuarnEcsIntegration::AnimatorIntegration {
 
@@ -39,7 +39,7 @@ class AnimatorSerialized final : public SerializedComponent<AnimatorComp> {
 public:
     Ref<Engine::Animator> animator;
 
-    Ecs::ComponentValue GetComponentData(World& world) override;
+    ComponentValue GetComponentData(World& world) override;
     void OnValidate() override;
 
     ENGINE_DESCRIBE(AnimatorSerialized, (SerializedComponent<AnimatorComp>), animator)

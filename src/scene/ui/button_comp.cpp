@@ -2,7 +2,7 @@
 
 namespace Quarn::QuarnEcsIntegration::UI {
 
-Ecs::ComponentValue ButtonSerialized::GetComponentData(World& /*world*/) {
+ComponentValue ButtonSerialized::GetComponentData(World& /*world*/) {
     const auto buttonMono = GetSceneObject()->AddBehaviour<ButtonMono>();
     for (const auto button : buttons) {
         button->AddClickListener([buttonMono] {

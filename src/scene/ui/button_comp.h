@@ -25,7 +25,7 @@ class ButtonSerialized final : public SerializedComponent<ButtonComp> {
 public:
     std::vector<Ref<Engine::Button>> buttons;
 
-    Ecs::ComponentValue GetComponentData(World& world) override;
+    ComponentValue GetComponentData(World& world) override;
     void OnValidate() override;
 
     ENGINE_DESCRIBE(ButtonSerialized, (SerializedComponent<ButtonComp>), buttons)

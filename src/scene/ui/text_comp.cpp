@@ -17,7 +17,7 @@ Engine::TextBlock* TextComp::Widget() const {
     return meshUiText.Get();
 }
 
-Ecs::ComponentValue TextSerialized::GetComponentData(World& /*world*/) {
+ComponentValue TextSerialized::GetComponentData(World& /*world*/) {
     return TextComp{.legacyText = text, .meshText = meshText, .meshUiText = meshUiText};
 }
 

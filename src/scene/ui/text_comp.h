@@ -31,7 +31,7 @@ public:
     Ref<Engine::MeshText> meshText;
     Ref<Engine::MeshUiText> meshUiText;
 
-    Ecs::ComponentValue GetComponentData(World& world) override;
+    ComponentValue GetComponentData(World& world) override;
 
     ENGINE_DESCRIBE(TextSerialized, (SerializedComponent<TextComp>), text, meshText, meshUiText)
 };

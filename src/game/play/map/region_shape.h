@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/vector.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/behaviour.h"
+
+namespace TheGame::Scripts::WorldMap {
+
+/// One of the strips that surround a region: beach, cliff, foam or shallows. Neighbouring fields
+/// cover it, so it shows only along the coast, and an island needs no outline of its own.
+struct ShoreBand {
+    Engine::Ref<Engine::MeshFilter> band;
+    float width = 0;
+
+    ENGINE_DESCRIBE(ShoreBand, (), band, width)
+};
+
+/// Gives a region its field, collider, shore and plants from one list of corners, which is then
+/// all that a level says of its look.
+class RegionShape final : public Engine::Behaviour {
+public:
+    void OnValidate() override { Build(); }
+
+    std::vector<Engine::Vector2> outline;  ///< in either direction; it must not cross itself
+    std::vector<ShoreBand> shores;
+    Engine::Ref<Engine::MeshRenderer> plants;  ///< takes the field's colour, and grows by it
+
+private:
+    void Awake() override { Build(); }
+    void LateUpdate() override;
+
+    void Build() const;
+
+    ENGINE_DESCRIBE(RegionShape, (Engine::Behaviour), outline, shores, plants)
+};
+
+}  // namespace TheGame::Scripts::WorldMap

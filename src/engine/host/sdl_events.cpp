@@ -28,6 +28,8 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
     }
     switch (code) {
         case SDL_SCANCODE_0: return Key::Digit0;
+        case SDL_SCANCODE_A: return Key::A;
+        case SDL_SCANCODE_D: return Key::D;
         case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: return Key::Enter;

@@ -22,6 +22,8 @@ enum class Key : std::uint8_t {
     Digit7,
     Digit8,
     Digit9,
+    A,
+    D,
     Backspace,
     Enter,
     Escape,

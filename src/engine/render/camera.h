@@ -43,6 +43,9 @@ public:
     Vector3 ScreenToWorldPoint(const Vector3& point) const;
     Vector3 WorldToScreenPoint(const Vector3& point) const;
 
+    /// Half the width and height of what the camera sees at that distance.
+    Vector2 HalfExtentsAt(float distance) const;
+
     /// Both start on the near plane.
     Ray ViewportPointToRay(Vector2 point) const;
     Ray ScreenPointToRay(Vector2 point) const;
@@ -68,7 +71,6 @@ private:
     void OnDisable() override;
 
     Vector2 PixelSize() const;
-    Vector2 HalfExtentsAt(float distance) const;
 
     std::optional<float> aspect;
 

@@ -45,6 +45,10 @@ void PaintCoat(Painter& painter, const TextLayout& layout, Vector2 centre, const
 
 }  // namespace
 
+void TextBlock::SetText(std::string_view value) {
+    text = value;
+}
+
 const TextLayout& TextBlock::LayOut(Vector2 box) const {
     const TextLayout::Settings settings{box, fontSize, alignment, overflow, wrap};
     if (settings != laidOutSettings || text != laidOutText) {

@@ -20,7 +20,7 @@ public:
     explicit TextBlock(float fontSize = 1) : fontSize(fontSize) {}
 
     const std::string& Text() const { return text; }
-    void SetText(std::string_view value) { text = value; }
+    void SetText(std::string_view value);
 
     /// The text as it stands in a box of that size.
     const TextLayout& LayOut(Vector2 box) const;

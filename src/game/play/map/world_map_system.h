@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/common/level/game_shared_data.h"
+#include "game/common/level/level_settings.h"
+#include "game/common/level/prefab_references.h"
+#include "game/common/level/temp.h"
+#include "game/play/fluid/fluid_comp.h"
+#include "game/play/fluid/fluid_flow_in_pipe_system.h"
+#include "game/play/map/world_states_comp.h"
+
+namespace TheGame::Scripts::WorldMap {
+
+/// Greens each region by the water that flows over it, and declares the level won for as long as
+/// all of them are watered.
+class WorldMapSystem final : public System {
+public:
+    static constexpr float CapsuleCastSecondPosZ = 3;  ///< regions lie between the board and here
+
+    void Awake() override;
+    void Update() override;
+
+    /// A region completes above the level's threshold, and falls back only when nearly dry.
+    void CheckStateStats(Entity region, float t) const;
+
+private:
+    void CountDropsOverRegions();
+    void Water(Entity entity, WorldStatesComp& region) const;
+    Ref<Engine::MeshText> AddDebugText(Ref<Transform> region) const;
+
+    Filter<Fluid::FluidComp, Pipe::FluidFlowInPipeComp, TransformComp> fluidFilter;
+    Filter<WorldStatesComp> worldStatesFilter;
+    Filter<WorldStatesComp> completedStatesFilter =
+        Filter<WorldStatesComp>().Tag<StateCompleteTag>();
+    std::shared_ptr<QuarnGame::Temp> temp;
+    std::shared_ptr<QuarnGame::LevelSettings> levelSettings;
+    Ref<QuarnGame::PrefabReferences> prefabReferences;
+    std::shared_ptr<QuarnGame::ColorData> colorData;
+    int totalStateCount = 0;
+
+    ENGINE_DESCRIBE(WorldMapSystem, (System), fluidFilter, worldStatesFilter, completedStatesFilter,
+                    temp, levelSettings, prefabReferences, colorData)
+};
+
+}  // namespace TheGame::Scripts::WorldMap

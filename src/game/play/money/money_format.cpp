@@ -1,0 +1,23 @@
+#include "game/play/money/money_format.h"
+
+#include <array>
+#include <charconv>
+
+namespace TheGame::Scripts::MoneyFormat {
+
+std::string GetMoneyText(int value) {
+    const auto amount = static_cast<float>(value);
+    if (amount >= B) return "$" + WithTwoDecimals(amount / B) + "B";
+    if (value < K) return "$" + std::to_string(value);
+    if (value < M) return "$" + WithTwoDecimals(amount / K) + "K";
+    return "$" + WithTwoDecimals(amount / M) + "M";
+}
+
+std::string WithTwoDecimals(float value) {
+    std::array<char, 48> text{};
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value,
+                                       std::chars_format::fixed, 2)
+                             .ptr};
+}
+
+}  // namespace TheGame::Scripts::MoneyFormat

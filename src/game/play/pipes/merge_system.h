@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/common/level/game_shared_data.h"
+#include "game/play/pipes/pipe_comp.h"
+
+namespace TheGame::Scripts::Pipe {
+
+/// A dropped pipe on its flight into its partner.
+struct ToMergeEffectComp : IComponent {
+    Entity toMergeEntity = Entity::Null;
+    Timer timer;
+    Vector3 initialPos;
+
+    bool operator==(const ToMergeEffectComp&) const = default;
+};
+
+/// Flies a dropped pipe into its partner, which then rises one level.
+class MergeSystem final : public System {
+public:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void Absorb(Entity partner, Entity dropped);
+    void ShowLevel(const PipeComp& pipe) const;
+
+    Filter<PipeComp> pipeFilter;
+    Filter<ToMergeEffectComp, TransformComp> toMergeEffectFilter;
+    std::shared_ptr<QuarnGame::ColorData> colorData;
+
+    ENGINE_DESCRIBE(MergeSystem, (System), pipeFilter, toMergeEffectFilter, colorData)
+};
+
+}  // namespace TheGame::Scripts::Pipe

@@ -1,0 +1,112 @@
+#include "game/play/pipes/pipe_replacing_system.h"
+
+#include "game/common/constants.h"
+#include "game/play/fluid/fluid_flow_in_pipe_system.h"
+#include "game/play/pipes/game_bound_system.h"
+#include "game/play/pipes/pipe_bounce_system.h"
+#include "game/play/pipes/pipe_utils.h"
+#include "scene/binding/filter_extensions.h"
+
+namespace TheGame::Scripts::Pipe {
+namespace {
+
+using Outline::OutlineComp;
+
+constexpr float bouncePeak = 1.05F;
+
+void StartBouncing(Entity entity, const PipeComp& pipe) {
+    if (entity.HasComponent<BouncePipeComp>()) return;
+    entity.AddComponent(BouncePipeComp{.initialScale = pipe.defaultScale,
+                                       .targetScale = pipe.defaultScale * bouncePeak,
+                                       .timer = Timer(PipeReplacingSystem::BounceTime)});
+}
+
+void StopBouncing(Entity entity, const PipeComp& pipe) {
+    if (!entity.HasComponent<BouncePipeComp>()) return;
+    pipe.modelTransform->SetLocalScale(pipe.defaultScale);
+    entity.RemoveComponent<BouncePipeComp>();
+}
+
+}  // namespace
+
+void PipeReplacingSystem::Update() {
+    MarkMergeCandidates();
+    replacingFilter.ForEach(
+        [this](Entity pipe, PipeReplacingComp& drag, PipeComp& pipeComp, TransformComp& link) {
+            if (std::exchange(drag.holdStatus, PipeReplaceStatus::Holding) ==
+                PipeReplaceStatus::StartHolding) {
+                PipeUtils::PrepareToPipeHolding(pipe, pipeComp);
+                manager->GetSystem<FluidFlowInPipeSystem>()->ResetFluidsInPipes(pipe);
+            }
+            Drag(pipe, drag, *link.transform);
+        });
+}
+
+void PipeReplacingSystem::MarkMergeCandidates() {
+    int heldKind = -1;
+    int heldLevel = -1;
+    replacingFilter.ForEach([&](PipeReplacingComp&, PipeComp& held, TransformComp&) {
+        heldKind = held.pipeTypeIdx;
+        heldLevel = held.pipeLevel;
+    });
+    otherPipes.ForEach([&](Entity entity, PipeComp& pipe, OutlineComp& outline) {
+        if (pipe.pipeLevel >= colorData->HighestPipeLevel()) return;
+        if (pipe.pipeLevel == heldLevel && pipe.pipeTypeIdx == heldKind) {
+            outline.Show(colorData->mergeableColor);
+            StartBouncing(entity, pipe);
+        } else {
+            outline.Clear();
+            StopBouncing(entity, pipe);
+        }
+    });
+}
+
+void PipeReplacingSystem::Drag(Entity pipe, PipeReplacingComp& drag, Transform& transform) {
+    const Vector3 offset =
+        GetSnapPosToOutputPos(pipe, QuarnGame::Constants::PipeSnapRadius, drag.canSnap);
+    drag.snapPos = drag.inputTargetPos + Vector2(offset);
+
+    // The pipe is tried where it would land, but shown under the finger.
+    const Entity previousPartner = drag.otherPipeEntity;
+    transform.SetPosition(Vector3(drag.snapPos, 0));
+    const bool collides = pipeManager->IsCollide(pipe, colorData->HighestPipeLevel(), drag.canMerge,
+                                                 drag.otherPipeEntity);
+    transform.SetPosition(Vector3(drag.inputTargetPos, 0));
+
+    const bool outside =
+        manager->GetSystem<GameBoundSystem>()->IsPipeOutGameArea(Vector3(drag.snapPos, 0));
+    drag.canPlaced = drag.canMerge || !(collides || outside || drag.isOnUI);
+    ColorOutlines(pipe, drag, previousPartner);
+}
+
+void PipeReplacingSystem::ColorOutlines(Entity pipe, const PipeReplacingComp& drag,
+                                        Entity previousPartner) const {
+    if (previousPartner.IsAlive()) {
+        const auto& outline = previousPartner.GetComponent<OutlineComp>();
+        drag.canMerge ? outline.Show(colorData->mergeColor) : outline.Clear();
+    }
+    const Color plain = drag.canPlaced ? Engine::Colors::white : colorData->wrongOutlineColor;
+    pipe.GetComponent<OutlineComp>().SetColor(drag.canMerge ? colorData->mergeColor : plain);
+}
+
+Vector3 PipeReplacingSystem::GetSnapPosToOutputPos(Entity pipe, float radius, bool& canSnap) {
+    const int count = Quarn::QuarnEcsIntegration::EntitiesNonAlloc(pipeFilter, entitiesBuffer);
+    float best = radius;
+    Vector3 offset;
+    for (const Ref<Transform> opening : pipe.GetComponent<PipeComp>().pipeInputPositions) {
+        for (const Entity other : std::span(entitiesBuffer).first(count)) {
+            if (other == pipe) continue;
+            for (const Ref<Transform> target : other.GetComponent<PipeComp>().pipeInputPositions) {
+                const Vector3 move = target->Position() - opening->Position();
+                if (const float distance = Engine::Magnitude(move); distance < best) {
+                    best = distance;
+                    offset = move;
+                }
+            }
+        }
+    }
+    canSnap = best < radius;
+    return offset;
+}
+
+}  // namespace TheGame::Scripts::Pipe

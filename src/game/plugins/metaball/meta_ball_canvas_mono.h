@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+
+namespace QuarnPlugins::MetaBalls {
+
+/// Shows one layer as a single merging body: a hidden camera draws the layer into a texture, and a
+/// quad that fills the view shows the texture through `canvasMaterial`.
+class MetaBallCanvasMono final : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::Camera> renderCamera;  ///< made by `Setup`; renders only on request
+    int textureSize = 512;
+    float camDistance = 10;
+    std::shared_ptr<Engine::Material> canvasMaterial;
+    int metaBallLayer = 0;
+
+    /// Makes the texture, the quad and the camera, sized to what the main camera sees at z = 0.
+    void Setup();
+
+private:
+    void AddQuad(const Engine::Vector2& size);
+    void AddCamera(const Engine::Vector2& size, std::shared_ptr<Engine::RenderTexture> target);
+
+    ENGINE_DESCRIBE(MetaBallCanvasMono, (Engine::Behaviour), textureSize, camDistance,
+                    canvasMaterial, metaBallLayer)
+};
+
+}  // namespace QuarnPlugins::MetaBalls

@@ -7,6 +7,7 @@
 #include "engine/content/scene_loading.h"
 #include "engine/core/time.h"
 #include "engine/input/input_queue.h"
+#include "engine/physics/auto_simulation.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/register_types.h"
 #include "engine/scene/scene.h"
@@ -74,7 +75,10 @@ void Application::RunFrame(float frameTime) {
     RunLocal<InputQueue>().NextFrame();
     scene.RunStarts();
 
-    while (Time::TakeFixedStep()) scene.RunFixedUpdates();
+    while (Time::TakeFixedStep()) {
+        scene.RunFixedUpdates();
+        RunAutoSimulation();
+    }
 
     scene.RunUpdates();
     scene.StepRoutines();

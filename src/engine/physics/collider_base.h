@@ -17,7 +17,7 @@ class ColliderBase : public PhysicsBehaviour {
 public:
     /// A trigger reports what enters it and stops nothing.
     bool IsTrigger() const { return isTrigger; }
-    void SetTrigger(bool value);
+    void SetTrigger(bool value) { Reshape(isTrigger, value); }
 
     float Friction() const { return friction; }
 
@@ -26,6 +26,10 @@ public:
 
     /// For the worlds: the object's layer, without the way through the object.
     int Layer() const { return layer; }
+    /// For the worlds: whether the layers of the two meet.
+    bool Meets(const ColliderBase& other) const;
+    /// For the worlds: null while the collider is out of the world.
+    const Actor* GetActor() const { return actor; }
 
 protected:
     /// Throws `std::invalid_argument` when the fields describe no shape.
@@ -52,6 +56,8 @@ protected:
 
 private:
     friend class Actor;
+    friend class ContactLog;
+    template <class Collider>
     friend class Hits;
     friend class PhysicsWorld;
     friend class RigidbodyBase;
@@ -62,8 +68,8 @@ private:
 
     /// Brings the shape in the world up to date with the scene.
     void Sync();
-    Actor* FindActor();
-    void AttachTo(Actor* target);
+    void Attach(RigidbodyBase* body);
+    void Detach();
 
     bool isTrigger = false;
     float friction = 0.4F;

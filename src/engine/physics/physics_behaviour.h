@@ -22,10 +22,10 @@ protected:
 
     /// Made on first use and then kept, so that a pooled object comes back without allocating.
     Actor& OwnActor();
+    bool Owns(const Actor* actor) const { return actor && actor == ownActor.get(); }
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     std::unique_ptr<Actor> ownActor;

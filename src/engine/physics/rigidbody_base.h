@@ -34,7 +34,6 @@ public:
 
     /// Independent of the shapes.
     float Mass() const { return mass; }
-    bool FreezesRotation() const { return freezeRotation; }
 
     Quaternion Rotation() const { return GetTransform()->Rotation(); }
     void SetRotation(const Quaternion& rotation) { GetTransform()->SetRotation(rotation); }
@@ -53,13 +52,15 @@ private:
     friend class ColliderBase;
     friend class PhysicsWorld;
 
-    void OnTransformMoved() override;
+    void OnTransformMoved() override { MarkDirty(); }
+    void MarkDirty();
+    void Sync();
     bool IsMoving() const { return movingIndex.has_value(); }
     void SetInWorld(bool inWorld);
     void UpdateMotion();
     void ApplyForces(float seconds);
     void WriteBack(std::uint64_t step);
-    static void InvalidateColliders(const Transform& root);
+    static void MarkCollidersDirty(const Transform& root);
 
     BodyType bodyType = BodyType::Dynamic;
     bool simulated = true;
@@ -67,6 +68,7 @@ private:
     float mass = 1;
     float gravityScale = 1;
 
+    bool dirty = false;
     Actor* actor = nullptr;                  ///< while in the world
     std::optional<std::size_t> movingIndex;  ///< in the world's list of dynamic bodies
     std::uint64_t lastWrittenStep = 0;

@@ -1,0 +1,53 @@
+#include "engine/physics2d/probe2d.h"
+
+#include <box2d/b2_distance.h>
+
+#include "engine/physics2d/pieces2d.h"
+
+namespace Engine {
+namespace {
+
+/// Shapes this near count as touching, so that rounding does not decide.
+constexpr float tolerance = 1e-5F;
+
+/// Without the skin that the solver gives to polygons and edges.
+float TrueRadius(const b2Shape& shape) {
+    return shape.GetType() == b2Shape::e_circle ? shape.m_radius : 0;
+}
+
+}  // namespace
+
+Probe2D::Probe2D(std::span<const Vector2> corners, float radius) : radius(radius) {
+    for (const Vector2& corner : corners) Add(ToBox2D(corner));
+}
+
+Probe2D::Probe2D(const b2Fixture& fixture) : radius(TrueRadius(*fixture.GetShape())) {
+    b2DistanceProxy local;
+    local.Set(fixture.GetShape(), 0);
+    for (int i = 0; i < local.m_count; ++i) {
+        Add(fixture.GetBody()->GetWorldPoint(local.m_vertices[i]));
+    }
+}
+
+void Probe2D::Add(const b2Vec2& corner) {
+    const b2Vec2 reach(radius + tolerance, radius + tolerance);
+    const b2AABB around{corner - reach, corner + reach};
+    if (count == 0) bounds = around;
+    bounds.Combine(around);
+    corners.at(count++) = corner;
+}
+
+bool Probe2D::Touches(const b2Fixture& fixture) const {
+    b2DistanceInput input;
+    input.proxyA.Set(corners.data(), count, 0);
+    input.proxyB.Set(fixture.GetShape(), 0);
+    input.transformA.SetIdentity();
+    input.transformB = fixture.GetBody()->GetTransform();
+    input.useRadii = false;
+    b2SimplexCache cache{};
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    return output.distance <= radius + TrueRadius(*fixture.GetShape()) + tolerance;
+}
+
+}  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/level/game_shared_data.h"
+#include "game/common/level/level_settings.h"
 #include "game/common/level/temp.h"
 #include "game/common/names/physics_layers.h"
 #include "game/play/fluid/flow_path_comp.h"
@@ -52,9 +53,10 @@ private:
                                    Engine::LayerMask::Of(PhysicsLayers::MetaballLayer());
     std::shared_ptr<QuarnGame::InGameSettings> inGameSettings;
     std::shared_ptr<QuarnGame::Temp> temp;
+    std::shared_ptr<QuarnGame::LevelSettings> levelSettings;
 
     ENGINE_DESCRIBE(FluidFlowInPipeSystem, (System), flowPipesFilter, flowPathTriggerEnterFilter,
-                    inPipeFluidFilter, inGameSettings, temp)
+                    inPipeFluidFilter, inGameSettings, temp, levelSettings)
 };
 
 }  // namespace TheGame::Scripts::Pipe

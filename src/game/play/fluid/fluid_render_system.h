@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/level/level_settings.h"
 #include "game/common/vocabulary.h"
 #include "game/plugins/metaball/meta_ball_canvas_mono.h"
 
@@ -13,8 +14,9 @@ public:
 
 private:
     Ref<QuarnPlugins::MetaBalls::MetaBallCanvasMono> fluidCanvas;
+    std::shared_ptr<QuarnGame::LevelSettings> levelSettings;
 
-    ENGINE_DESCRIBE(FluidRenderSystem, (System), fluidCanvas)
+    ENGINE_DESCRIBE(FluidRenderSystem, (System), fluidCanvas, levelSettings)
 };
 
 }  // namespace TheGame::Scripts::Fluid

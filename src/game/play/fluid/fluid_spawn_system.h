@@ -2,6 +2,7 @@
 
 #include "engine/math/gradient.h"
 #include "game/common/level/game_shared_data.h"
+#include "game/common/level/level_settings.h"
 #include "game/common/level/prefab_references.h"
 #include "game/play/fluid/fluid_comp.h"
 #include "scene/physics/rigidbody_comp.h"
@@ -52,8 +53,10 @@ private:
         Filter<FluidSpawnerComp>().ExcludeTag<DisableSpawnPipeTag>();
     Ref<QuarnGame::PrefabReferences> prefabReferences;
     std::shared_ptr<QuarnGame::InGameSettings> inGameSettings;
+    std::shared_ptr<QuarnGame::LevelSettings> levelSettings;
 
-    ENGINE_DESCRIBE(FluidSpawnSystem, (System), spawnerFilter, prefabReferences, inGameSettings)
+    ENGINE_DESCRIBE(FluidSpawnSystem, (System), spawnerFilter, prefabReferences, inGameSettings,
+                    levelSettings)
 };
 
 }  // namespace TheGame::Scripts::FluidSpawner

@@ -2,6 +2,7 @@
 
 #include "game/common/level/game_shared_data.h"
 #include "game/play/pipes/pipe_comp.h"
+#include "game/play/pipes/pipe_replacing_system.h"
 
 namespace TheGame::Scripts::Pipe {
 
@@ -27,8 +28,10 @@ private:
     Filter<PipeComp> pipeFilter;
     Filter<ToMergeEffectComp, TransformComp> toMergeEffectFilter;
     std::shared_ptr<QuarnGame::ColorData> colorData;
+    Filter<PipeReplacingComp, PipeComp, TransformComp> replacingFilter;
 
-    ENGINE_DESCRIBE(MergeSystem, (System), pipeFilter, toMergeEffectFilter, colorData)
+    ENGINE_DESCRIBE(MergeSystem, (System), pipeFilter, toMergeEffectFilter, colorData,
+                    replacingFilter)
 };
 
 }  // namespace TheGame::Scripts::Pipe

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/common/level/prefab_references.h"
 #include "game/common/level/temp.h"
+#include "game/play/pipes/pipe_collision_manager.h"
 #include "game/play/pipes/pipe_comp.h"
 #include "game/play/shop/create_from_pipe_menu_comp.h"
 #include "scene/input/input_listener_comp.h"
@@ -38,8 +40,11 @@ private:
     Filter<PipeComp> selectedPipeFilter =
         Filter<PipeComp>().Tag<SelectedPipeTag>().Exclude<UI::CreateFromPipeMenuComp>();
     std::shared_ptr<QuarnGame::Temp> tempBuffer;
+    Ref<QuarnGame::PrefabReferences> prefabReferences;
+    std::shared_ptr<PipeCollisionManager> pipeManager;
 
-    ENGINE_DESCRIBE(PipeInputSystem, (System), inputListenerFilter, selectedPipeFilter, tempBuffer)
+    ENGINE_DESCRIBE(PipeInputSystem, (System), inputListenerFilter, selectedPipeFilter, tempBuffer,
+                    prefabReferences, pipeManager)
 };
 
 }  // namespace TheGame::Scripts::Pipe

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/common/level/game_shared_data.h"
+#include "game/common/level/prefab_references.h"
 #include "game/play/pipes/outline_comp.h"
 #include "game/play/pipes/pipe_collision_manager.h"
+#include "game/play/shop/create_from_pipe_menu_comp.h"
 
 namespace TheGame::Scripts::Pipe {
 
@@ -47,9 +49,11 @@ private:
     std::shared_ptr<QuarnGame::ColorData> colorData;
     std::shared_ptr<PipeCollisionManager> pipeManager;
     std::array<Entity, 1000> entitiesBuffer;
+    Filter<PipeReplacingComp, PipeComp, UI::CreateFromPipeMenuComp> newCreatePipeFilter;
+    Ref<QuarnGame::PrefabReferences> prefabReferences;
 
     ENGINE_DESCRIBE(PipeReplacingSystem, (System), pipeFilter, replacingFilter, otherPipes,
-                    colorData, pipeManager)
+                    colorData, pipeManager, newCreatePipeFilter, prefabReferences)
 };
 
 }  // namespace TheGame::Scripts::Pipe

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/common/level/game_shared_data.h"
+#include "game/common/level/level_settings.h"
+#include "game/common/level/prefab_references.h"
 #include "game/play/camera/render_canvas_holder_comp.h"
 #include "game/play/pipes/pipe_comp.h"
 #include "game/play/save/level_data.h"
@@ -34,8 +36,11 @@ private:
         camFilter;
     std::shared_ptr<QuarnGame::PipeData> pipeData;
     std::shared_ptr<QuarnGame::ColorData> colorData;
+    Ref<QuarnGame::PrefabReferences> prefabReferences;
+    std::shared_ptr<QuarnGame::LevelSettings> levelSettings;
 
-    ENGINE_DESCRIBE(SaveSystem, (System), initialPipeFilter, camFilter, pipeData, colorData)
+    ENGINE_DESCRIBE(SaveSystem, (System), initialPipeFilter, camFilter, pipeData, colorData,
+                    prefabReferences, levelSettings)
 };
 
 }  // namespace TheGame::Scripts::Save

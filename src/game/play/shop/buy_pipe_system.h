@@ -52,10 +52,11 @@ private:
         Filter<Pipe::PipeComp>().Tag<Pipe::SelectedPipeTag>();
     Filter<Pipe::InputListenerComp, Pipe::PipeInputComp> inputListenerFilter;
     std::shared_ptr<QuarnGame::LevelSettings> levelSettings;
+    std::shared_ptr<Pipe::PipeCollisionManager> pipeManager;
 
     ENGINE_DESCRIBE(BuyPipeSystem, (System), pipeSelectionMenuFilter, buyCardInteractableFilter,
                     buyCardClickedFilter, rerollButtonFilter, rerollButtonClickedFilter,
-                    selectedPipeFilter, inputListenerFilter, levelSettings)
+                    selectedPipeFilter, inputListenerFilter, levelSettings, pipeManager)
 };
 
 }  // namespace TheGame::Scripts::UI

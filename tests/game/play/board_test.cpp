@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "driver/test_board.h"
+#include "game/common/player_data.h"
+#include "game/play/money/money_collector_system.h"
+#include "game/play/pipes/outline_comp.h"
+#include "game/play/pipes/pipe_bounce_system.h"
+#include "game/play/pipes/pipe_replacing_system.h"
+#include "game/play/save/level_data.h"
+#include "game/shell/screens/pause_ui_system.h"
+#include "support/points.h"
+
+namespace TheGame::Scripts {
+namespace {
+
+using namespace std::chrono_literals;
+using Pipe::PipeComp;
+using QuarnGame::LevelStates;
+using testing::ElementsAre;
+using Testing::Game;
+using Testing::IsAt;
+
+enum Kind { Vertical = 1, Horizontal = 2, UpRight = 3, DownLeft = 5, Crossing = 7 };
+
+/// A tap at (-3, 9) over a straight at (-3, 6). Nothing is earned, so every change of money is a
+/// charge.
+class Board : public testing::Test {
+protected:
+    Board() {
+        Testing::TestBoard().OpenIn(game);
+        game.GetSystem<MoneyCollector::MoneyCollectorSystem>().active = false;
+        straight = game.Pipes().at(1);
+    }
+
+    std::vector<int> Row() const {
+        return {game.KindOnCard(0), game.KindOnCard(1), game.KindOnCard(2)};
+    }
+    static int LevelOf(Entity pipe) { return pipe.GetComponent<PipeComp>().pipeLevel; }
+    static Color OutlineOf(Entity pipe) {
+        const auto outline = pipe.GetComponent<Outline::OutlineComp>().outlineRenderer;
+        return outline->Enabled() ? outline->GetColor() : Engine::Colors::clear;
+    }
+
+    Game game;
+    Entity straight;
+};
+
+TEST_F(Board, APlacedPipeIsChargedAndOnlyItsSlotIsDealtAgain) {
+    EXPECT_THAT(Row(), ElementsAre(Vertical, Horizontal, UpRight));
+    const Entity pipe = game.Buy(1, {3, 0});
+    EXPECT_THAT(Game::PositionOf(pipe), IsAt(Vector2(3, 0)));
+    EXPECT_EQ(game.Money(), 990);
+    EXPECT_THAT(Row(), ElementsAre(Vertical, DownLeft, UpRight));
+
+    game.Reroll();
+    EXPECT_EQ(game.Money(), 978);  // half of 25, rounded down
+    EXPECT_THAT(Row(), ElementsAre(Crossing, Vertical, Horizontal));
+}
+
+TEST_F(Board, PricesFollowTheListAndThenTheMultiplier) {
+    std::vector<int> prices;
+    for (const Vector2& place :
+         {Vector2(4, 6), Vector2(4, 0.5F), Vector2(4, -5), Vector2(-3, -5)}) {
+        game.Buy(2, place);
+        prices.push_back(game.Price());
+    }
+    EXPECT_THAT(prices, ElementsAre(25, 45, 67, 100));
+}
+
+TEST_F(Board, ARefusedDropCostsNothingAndLeavesNothing) {
+    game.Tap(game.Card(0));  // let go over the shop
+    game.Run(0.5s);
+    game.Buy(2, {-3, 9});  // onto the tap
+    EXPECT_EQ(game.Money(), 1000);
+    EXPECT_EQ(game.Pipes().size(), 2);
+    EXPECT_THAT(Row(), ElementsAre(Vertical, Horizontal, UpRight));
+}
+
+TEST_F(Board, ACardCanBeBoughtWithExactlyItsPriceAndNoLess) {
+    LevelData::SetMoney(4);
+    game.Reroll();
+    EXPECT_FALSE(game.Buy(0, {3, 0}).IsAlive());
+    EXPECT_EQ(game.Money(), 4);
+    LevelData::SetMoney(10);
+    game.Step();
+    EXPECT_TRUE(game.Buy(0, {3, 0}).IsAlive());
+    EXPECT_EQ(game.Money(), 0);
+}
+
+TEST_F(Board, APipeSnapsOnlyWithinTwoUnitsOfAnOpening) {
+    const Entity elbow = game.Buy(2, {-0.9F, 3});
+    EXPECT_THAT(Game::PositionOf(elbow), IsAt(Vector2(-0.9F, 3)));
+    game.Move(elbow, {-1.1F, 3});
+    EXPECT_THAT(Game::PositionOf(elbow), IsAt(Vector2(-3, 3)));
+    game.Move(elbow, {-3, 9});  // onto the tap: it slides back
+    EXPECT_THAT(Game::PositionOf(elbow), IsAt(Vector2(-3, 3)));
+}
+
+TEST_F(Board, TwoPipesOfOneKindAndLevelMerge) {
+    game.Press(game.Card(0));
+    game.Glide(game.OnScreen({3, 0}));
+    EXPECT_TRUE(straight.HasComponent<Pipe::BouncePipeComp>());
+    const Color offered = OutlineOf(straight);
+    game.Glide(game.OnScreen({-3, 6}));
+    game.Step(2);
+    EXPECT_NE(OutlineOf(straight), offered);
+    game.Release();
+    game.Run(0.5s);
+
+    EXPECT_EQ(LevelOf(straight), 2);
+    EXPECT_EQ(straight.GetComponent<PipeComp>().levelText->Text(), "2");
+    EXPECT_EQ(OutlineOf(straight), Engine::Colors::clear);
+    EXPECT_THAT(GetTransform(straight)->LocalScale(), IsAt(Vector3(1)));
+    EXPECT_EQ(game.Pipes().size(), 2);
+    EXPECT_EQ(game.Money(), 990);
+
+    game.Reroll();
+    EXPECT_FALSE(game.Buy(1, {-3, 6}).IsAlive());  // the same kind, but of level 1
+    EXPECT_EQ(LevelOf(straight), 2);
+}
+
+TEST_F(Board, PipesOfTheHighestLevelDoNotMerge) {
+    const Entity other = game.Buy(0, {3, 0});
+    straight.GetComponent<PipeComp>().pipeLevel = other.GetComponent<PipeComp>().pipeLevel = 8;
+    game.Move(other, {-3, 6});
+    EXPECT_THAT(Game::PositionOf(other), IsAt(Vector2(3, 0)));
+}
+
+TEST_F(Board, APipeWhosePartnerVanishesInFlightIsPutDown) {
+    const Entity other = game.Buy(0, {3, 0});
+    game.Press(game.OnScreen({3, 0}));
+    game.Glide(game.OnScreen({-3, 6}));
+    game.Release();
+    straight.Destroy();
+    game.Run(0.5s);
+    ASSERT_TRUE(other.IsAlive());
+    EXPECT_FALSE(other.HasTag<MoneyCollector::DisableMoneyCollectorTag>());
+}
+
+TEST_F(Board, ADragOnTheSeaPansUpToTheBorder) {
+    game.Drag(game.OnScreen({5, 0}), game.OnScreen({1, -2}));
+    EXPECT_THAT(game.CameraPosition(), IsAt(Vector2(4, 2)));
+    for (int i = 0; i < 3; ++i) game.Drag({500, 400}, {40, 400});
+    EXPECT_FLOAT_EQ(game.CameraPosition().x, 20 - 6.75F);
+}
+
+TEST_F(Board, AHeldPipeScrollsTheViewButKeepsOffTheBorder) {
+    game.Press(game.OnScreen({-3, 6}));
+    game.Glide({535, 480});
+    game.Run(3s);
+    EXPECT_THAT(game.CameraPosition(), IsAt(Vector2(20 - 6.75F, 0)));
+    game.Release();
+    game.Run(0.5s);
+    EXPECT_THAT(Game::PositionOf(straight), IsAt(Vector2(-3, 6)));
+}
+
+TEST_F(Board, ABoughtPipeWaitsASecondBeforeItScrolls) {
+    game.Press(game.Card(1));
+    game.Glide({5, 480});
+    game.Run(0.7s);
+    EXPECT_EQ(game.CameraPosition(), Vector2(0));
+    game.Run(0.3s);
+    EXPECT_LT(game.CameraPosition().x, 0);
+}
+
+TEST_F(Board, ThePausePanelStopsTheGameAndSavesEachToggle) {
+    const Vector2 button =
+        Game::CentreOf(GetTransform(game.All<QuarnGame::UI::PauseButtonComp>().at(0)));
+    game.Tap(button);
+    game.Tap(button);  // ignored: the panel is moving
+    EXPECT_EQ(game.State(), LevelStates::Game);
+    game.Run(0.5s);
+    EXPECT_EQ(game.State(), LevelStates::Paused);
+
+    for (const Entity toggle : game.All<QuarnGame::UI::SettingsToggleComp>()) {
+        game.Tap(Game::CentreOf(GetTransform(toggle)));
+        const auto& comp = toggle.GetComponent<QuarnGame::UI::SettingsToggleComp>();
+        EXPECT_EQ(comp.icon->GetColor(), comp.disabledColor);
+    }
+    game.TogglePause();
+    EXPECT_EQ(game.State(), LevelStates::Game);
+
+    const auto saved = ::QuarnLib::DataManagement::SaveFile::Load("player_data", 2).Dump();
+    EXPECT_EQ(saved, QuarnGame::PlayerData::Dump());
+    EXPECT_FALSE(QuarnGame::PlayerData::SoundOn() || QuarnGame::PlayerData::MusicOn() ||
+                 QuarnGame::PlayerData::VibrationOn());
+}
+
+TEST_F(Board, APipeLetGoDuringAPauseIsReleasedAfterIt) {
+    game.Press(game.OnScreen({-3, 6}));
+    game.Glide(game.OnScreen({3, 0}));
+    game.Controller()->GetManager().ChangeState(LevelStates::Paused);
+    game.Release();
+    game.Controller()->GetManager().ChangeState(LevelStates::Game);
+    game.Run(0.5s);
+    EXPECT_FALSE(straight.HasComponent<Pipe::PipeReplacingComp>());
+    EXPECT_THAT(Game::PositionOf(straight), IsAt(Vector2(3, 0)));
+}
+
+}  // namespace
+}  // namespace TheGame::Scripts

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "driver/test_board.h"
+#include "game/common/navigation/custom_scene_manager.h"
+#include "game/common/player_data.h"
+#include "game/play/save/level_data.h"
+
+namespace TheGame::Scripts {
+namespace {
+
+namespace CustomSceneManager = QuarnGame::SceneManagement::CustomSceneManager;
+using Engine::HostNotice;
+using testing::Each, testing::HasSubstr, testing::SizeIs;
+using Testing::Game;
+
+/// Level 2, unlocked, with an elbow bought and the straight merged up to level 2.
+class LevelSave : public testing::Test {
+protected:
+    LevelSave() {
+        QuarnGame::PlayerData::File().SetInt("last_unlocked_level", 2);
+        Testing::TestBoard().OpenIn(game);
+        game.Buy(2, {-3, 3});
+        game.Buy(0, {-3, 6});
+    }
+
+    std::vector<std::tuple<int, int, float, float>> Pipes() const {
+        std::vector<std::tuple<int, int, float, float>> pipes;
+        for (const Entity pipe : game.Pipes()) {
+            const auto& comp = pipe.GetComponent<Pipe::PipeComp>();
+            pipes.emplace_back(comp.pipeTypeIdx, comp.pipeLevel, Game::PositionOf(pipe).x,
+                               Game::PositionOf(pipe).y);
+        }
+        return pipes;
+    }
+
+    /// Saves, changes what was saved, and opens the level on it.
+    void ReopenWith(const std::function<void(::QuarnLib::DataManagement::SaveFile&)>& damage) {
+        LevelData::Save();
+        damage(LevelData::File());
+        game.Open(2);
+    }
+
+    Game game;
+};
+
+TEST_F(LevelSave, ANewProcessFindsPipesMoneyShopAndCamera) {
+    game.Drag(game.OnScreen({5, 0}), game.OnScreen({2, 1}));
+    game.TogglePause();
+    const auto pipes = Pipes();
+    const int money = game.Money();
+    const Vector2 camera = game.CameraPosition();
+
+    game.Restart();
+    EXPECT_EQ(game.Money(), money);
+    game.Boot();
+    EXPECT_EQ(game.LevelNo(), 2);
+    EXPECT_EQ(Pipes(), pipes);
+    EXPECT_EQ(game.Pipes().at(1).GetComponent<Pipe::PipeComp>().levelText->Text(), "2");
+    EXPECT_EQ(game.Price(), 45);
+    EXPECT_EQ(game.KindOnCard(1), 2);  // five cards were dealt, so the sequence starts over
+    EXPECT_EQ(game.CameraPosition(), camera);
+    EXPECT_TRUE(game.RunUntil([&] { return game.Money() > money + 20; }));
+}
+
+TEST_F(LevelSave, APauseWhileTheNextLevelLoadsDoesNotHandItTheOldBoard) {
+    CustomSceneManager::LoadNextLevel();
+    game.Send(HostNotice::FocusLost);
+    game.WaitForLevel();
+    EXPECT_EQ(game.LevelNo(), 3);
+    EXPECT_THAT(Pipes(), SizeIs(2));
+    EXPECT_EQ(game.Price(), 10);
+}
+
+TEST_F(LevelSave, TheFirstLevelsStartFromEmptyData) {
+    game.Open(1);
+    EXPECT_EQ(game.Price(), 10);
+    EXPECT_GE(game.Money(), 1000);
+}
+
+TEST_F(LevelSave, ADamagedPipeIsSkippedAndTheRestRestored) {
+    for (const char* record :
+         {"", "{", R"({"pipeType":99,"level":1,"position":[0,0,0],"xScale":1})",
+          R"({"pipeType":1,"level":1,"position":[0],"xScale":1})",
+          R"({"pipeType":1,"level":1,"position":[1e30,0,0],"xScale":1})",
+          R"({"pipeType":1,"level":1,"position":[0,0,0],"xScale":0})"}) {
+        ReopenWith([&](auto& file) {
+            file.SetInt("totalPipeCount", 4);
+            file.SetString("3_pipeInfo", record);
+        });
+        EXPECT_THAT(Pipes(), SizeIs(3)) << record;
+        EXPECT_THAT(game.TakeErrors(), SizeIs(1)) << record;
+    }
+}
+
+TEST_F(LevelSave, ValuesOutOfRangeAreBroughtIntoIt) {
+    ReopenWith([](auto& file) {
+        file.SetString("2_pipeInfo", R"({"pipeType":3,"level":99,"position":[5,0,0],"xScale":-1})");
+        file.SetInt("currentPriceToBuyIdx", -7);
+        file.SetInt("currentPipeSelectionIdx", INT_MAX);
+        file.SetInt("money", INT_MIN);
+        file.GetFloatList("cameraPosition") = {NAN, 3};
+    });
+    EXPECT_EQ(std::get<1>(Pipes().at(2)), 8);
+    EXPECT_EQ(GetTransform(game.Pipes().at(2))->LocalScale().x, -1);
+    EXPECT_EQ(game.Price(), 10);
+    EXPECT_GE(game.Money(), 0);
+    EXPECT_EQ(game.CameraPosition(), Vector2(0));
+}
+
+TEST_F(LevelSave, ALevelLeftWithoutItsTapStartsAfresh) {
+    ReopenWith([](auto& file) { file.SetString("0_pipeInfo", "?"); });
+    EXPECT_THAT(Pipes(), SizeIs(2));
+    EXPECT_GE(game.Money(), 1000);
+    EXPECT_THAT(game.TakeErrors(), SizeIs(2));
+}
+
+TEST(FailedSave, BreaksOffNeitherTheWinNorTheContinueButton) {
+    Game game;
+    game.DataFolder().Write("Save", "a file where the folder should be");
+    Testing::TestBoard{.regionCentre = {-3, 6}}.OpenIn(game);
+    game.Continue();
+    EXPECT_EQ(game.LevelNo(), 3);
+    game.Restart();
+    const auto errors = game.TakeErrors();
+    EXPECT_THAT(errors, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(errors, Each(HasSubstr("Could not write")));
+}
+
+}  // namespace
+}  // namespace TheGame::Scripts

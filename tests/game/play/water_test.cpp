@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include <random>
+#include <unordered_set>
+
+#include "driver/test_board.h"
+#include "game/play/fluid/fluid_comp.h"
+#include "game/play/fluid/fluid_flow_in_pipe_system.h"
+#include "game/play/map/world_map_system.h"
+#include "game/play/money/money_collector_system.h"
+#include "game/play/money/money_format.h"
+#include "game/play/save/level_data.h"
+
+namespace TheGame::Scripts {
+namespace {
+
+using namespace std::chrono_literals;
+using MoneyCollector::MoneyCollectorComp, MoneyCollector::MoneyCollectorSystem;
+using Pipe::FluidFlowInPipeComp;
+using Testing::Game, Testing::TestBoard;
+
+/// The drops that are inside the pipe at that point.
+std::vector<Entity> DropsIn(const Game& game, const Vector2& pipePosition) {
+    std::vector<Entity> drops = game.All<FluidFlowInPipeComp>();
+    std::erase_if(drops, [&](Entity drop) {
+        const auto& flow = drop.GetComponent<FluidFlowInPipeComp>();
+        return !flow.inPipe || Game::PositionOf(flow.pipeEntity) != pipePosition;
+    });
+    return drops;
+}
+
+class WaterChain : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(WaterChain, PassesTwelveJointsOfEveryKind) {
+    const auto [framesPerSecond, orderSeed] = GetParam();
+    TestBoard board{.pipes = {{"tap", {0, 0}},
+                              {"straight_vertical", {0, -3}},
+                              {"elbow_up_right", {0, -6}},
+                              {"straight_horizontal", {3, -6}},
+                              {"crossing", {6, -6}},
+                              {"long_horizontal", {10.5F, -6}},
+                              {"elbow_up_left", {15, -6}},
+                              {"long_vertical", {15, -1.5F}},
+                              {"elbow_down_right", {15, 3}},
+                              {"elbow_down_left", {18, 3}},
+                              {"crossing", {18, 0}},
+                              {"u_bend", {19.5F, -3}},
+                              {"elbow_down_right", {21, 0}}}};
+    const Vector2 last = board.pipes.back().position;
+    if (orderSeed == 1) std::ranges::reverse(board.pipes);
+    if (orderSeed > 1) std::ranges::shuffle(board.pipes, std::mt19937(orderSeed));
+    Game game;
+    game.Host().SetFrameTime(1.0F / static_cast<float>(framesPerSecond));
+    board.OpenIn(game);
+
+    std::unordered_set<Entity> sent;
+    std::unordered_set<Entity> arrived;
+    for (int frame = 0; frame < 12 * framesPerSecond; ++frame) {
+        game.Step();
+        if (frame < 5 * framesPerSecond) {
+            for (const Entity drop : game.All<Fluid::FluidComp>()) sent.insert(drop);
+        }
+        for (const Entity drop : DropsIn(game, last)) {
+            if (sent.contains(drop)) arrived.insert(drop);
+        }
+    }
+    EXPECT_GE(sent.size(), 100);
+    EXPECT_GE(100 * arrived.size(), 99 * sent.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(RatesAndOrders, WaterChain,
+                         testing::Combine(testing::Values(20, 30, 60, 144),
+                                          testing::Values(0, 1, 2)));
+
+TEST(Water, ACollectorPaysForEachBatchByItsLevel) {
+    Game game;
+    TestBoard().OpenIn(game);
+    const Entity pipe = game.Pipes().at(1);
+    pipe.GetComponent<Pipe::PipeComp>().pipeLevel = 3;
+    const int batch = pipe.GetComponent<MoneyCollectorComp>().particleAmountToMoney;
+    game.Run(1s);
+    const int before = game.Money();
+    game.Run(
+        Testing::Seconds(static_cast<float>(batch) / 2));  // ten batches at twenty drops a second
+    EXPECT_NEAR(game.Money() - before, 10 * 32, 32);
+
+    LevelData::SetMoney(INT_MAX - 1);
+    game.Run(Testing::Seconds(batch));
+    EXPECT_EQ(game.Money(), INT_MAX);
+    EXPECT_EQ(MoneyCollectorSystem::PayOut(8), 2304);
+    EXPECT_EQ(MoneyCollectorSystem::PayOut(40), INT_MAX);
+}
+
+TEST(Water, APipeThatIsPickedUpSpillsAndTakesNoMore) {
+    Game game;
+    TestBoard().OpenIn(game);
+    game.Run(1s);
+    ASSERT_GE(DropsIn(game, {-3, 6}).size(), 3);
+    game.Press(game.OnScreen({-3, 6}));
+    game.Run(0.5s);
+    EXPECT_THAT(DropsIn(game, {-3, 6}), testing::IsEmpty());
+}
+
+TEST(Water, EndsFortyBelowTheLowestPipeOrInSoakingGround) {
+    const std::pair<std::string, float> cases[] = {
+        {"", 6 - 40}, {R"("Bog": {"template": "templates/bog.json", "position": [-3, -5]},)", -6}};
+    for (const auto& [objects, end] : cases) {
+        Game game;
+        TestBoard{.moreObjects = objects}.OpenIn(game);
+        game.Run(5s);
+        float lowest = 0;
+        for (const Entity drop : game.All<Fluid::FluidComp>())
+            lowest = std::min(lowest, Game::PositionOf(drop).y);
+        EXPECT_NEAR(lowest, end, 2);
+    }
+}
+
+TEST(Water, OnlyWaterInPipesWinsARegion) {
+    Game game;
+    TestBoard{.regionCentre = {-3, 2}}.OpenIn(game);
+    game.Run(6s);
+    EXPECT_FALSE(game.IsWon());
+    game.Buy(0, {-3, 3});
+    EXPECT_TRUE(game.RunUntil([&] { return game.IsWon(); }));
+}
+
+TEST(Water, ARegionFallsBackOnlyWhenNearlyDry) {
+    Game game;
+    TestBoard().OpenIn(game);
+    const Entity region = game.All<WorldMap::WorldStatesComp>().at(0);
+    const std::pair<float, bool> steps[] = {
+        {0.5F, false}, {0.99F, true}, {0.2F, true}, {0.19F, false}};
+    for (const auto& [fill, complete] : steps) {
+        game.GetSystem<WorldMap::WorldMapSystem>().CheckStateStats(region, fill);
+        EXPECT_EQ(region.HasTag<WorldMap::StateCompleteTag>(), complete) << fill;
+    }
+}
+
+TEST(MoneyFormat, PicksTheUnitByMagnitude) {
+    const std::pair<int, const char*> cases[] = {{0, "$0"},
+                                                 {999, "$999"},
+                                                 {1'000, "$1.00K"},
+                                                 {999'999, "$1000.00K"},
+                                                 {2'500'000, "$2.50M"},
+                                                 {1'000'000'000, "$1.00B"},
+                                                 {INT_MAX, "$2.15B"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(MoneyFormat::GetMoneyText(value), text) << value;
+}
+
+}  // namespace
+}  // namespace TheGame::Scripts

@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "driver/test_board.h"
+#include "engine/content/scene_loading.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "game/common/level/level_end_events.h"
+#include "game/common/navigation/custom_scene_manager.h"
+#include "game/common/navigation/loading_mono.h"
+#include "game/common/player_data.h"
+#include "game/shell/level/level_end_system.h"
+#include "game/shell/screens/end_popup_systems.h"
+#include "game/shell/services/ads/ad_service.h"
+#include "game/shell/services/ads/editor_ad_handler.h"
+#include "game/shell/services/nimbrel/nimbrel_wrapper.h"
+#include "game/shell/services/vibration_manager.h"
+
+namespace QuarnGame {
+namespace {
+
+using namespace std::chrono_literals;
+namespace Ads = TheGame::Scripts::Services::Ads;
+namespace CustomSceneManager = SceneManagement::CustomSceneManager;
+using testing::ElementsAre, testing::HasSubstr;
+using Testing::Game, Testing::TestBoard;
+
+std::string Analytics(const Game& game) {
+    return Engine::Files::ReadText(game.DataFolder().Path() / "analytics.jsonl");
+}
+
+TEST(StartUp, OnlyDataOfAnotherVersionIsWiped) {
+    const std::pair<int, int> versionAndLevel[] = {{-1, 2}, {1, 2}, {0, 1}, {2, 1}};
+    for (const auto& [version, level] : versionAndLevel) {
+        Game game;
+        PlayerData::File().SetInt("last_unlocked_level", 2);
+        PlayerData::Save();
+        if (version >= 0) Engine::Preferences::SetInt("preload_version", version);
+        game.Relaunch();
+        EXPECT_EQ(game.LevelNo(), level) << version;
+        EXPECT_EQ(Engine::Preferences::GetInt("preload_version"), 1);
+    }
+}
+
+TEST(StartUp, TheLoadingBarFillsWithoutGoingBack) {
+    Game game;
+    CustomSceneManager::LoadLevelScene(2);
+    game.Step();
+    std::vector<float> fills;
+    for (const auto popup = Engine::FindBehaviour<UI::LoadingMono>(); popup; game.Step())
+        fills.push_back(popup->bar->FillAmount());
+    EXPECT_TRUE(std::ranges::is_sorted(fills));
+    EXPECT_GT(fills.size(), 30);
+    EXPECT_EQ(fills.back(), 1);
+}
+
+TEST(StartUp, AMissingPartOfALevelIsOneClearError) {
+    Game game;
+    game.LoadSceneText(R"({"children": {"Level": {"LevelController": {}}}})");
+    game.Step(3);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("GameSharedDataMono")));
+    TestBoard{.cards = {}}.OpenIn(game);
+    game.Tap(game.Card(0));
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("levelPipeSets")));
+}
+
+TEST(LevelList, PastItsEndTheLaterLevelsAreReplayed) {
+    Game game;
+    game.WriteContent("resources/DefLevelList.json", R"({"levels": ["0", "1", "2", "3", "4"]})");
+    std::set<std::string> scenes;
+    for (const int levelNo : {5, 6, 7, INT_MAX}) {
+        CustomSceneManager::LoadLevelScene(levelNo);
+        const auto loader = Engine::FindBehaviour<CustomSceneManager::SceneLoaderMono>();
+        scenes.insert(loader->sceneName);
+        Engine::DestroyImmediate(loader->GetSceneObject());
+    }
+    EXPECT_THAT(scenes, ElementsAre("2", "3", "4"));
+    CustomSceneManager::UnlockNextLevel();
+    EXPECT_EQ(CustomSceneManager::LastUnlockedLevel(), INT_MAX);
+
+    for (const char* malformed : {"", "1,", "1,x"}) {
+        CustomSceneManager::SetChangedLevelOrder(malformed);
+        EXPECT_FALSE(CustomSceneManager::ParseLevelOrder()) << malformed;
+    }
+    CustomSceneManager::SetChangedLevelOrder("3,9,0");
+    const auto& levels = CustomSceneManager::LoadLevelList()->levels;
+    EXPECT_THAT(std::vector<std::string>(levels.begin(), levels.end()),
+                ElementsAre("", "3", "", "0"));
+}
+
+TEST(LevelEnd, AWinUnlocksAndALossRestartsAndBothAreReported) {
+    Game game;
+    TestBoard().OpenIn(game, 4);
+    game.GetSystem<TheGame::LevelEndSystem>().SendEvent(TheGame::LevelFailedEvent{});
+    game.Run(1.5s);
+    EXPECT_EQ(game.State(), LevelStates::LevelFailed);
+    EXPECT_EQ(CustomSceneManager::LastUnlockedLevel(), 1);
+    game.Tap(Game::CentreOf(Engine::FindBehaviour<UI::RestartButtonSerialized>()->GetTransform()));
+    game.WaitForLevel();
+
+    game.GetSystem<TheGame::LevelEndSystem>().SendEvent(TheGame::LevelFailedEvent{});
+    game.GetSystem<TheGame::LevelEndSystem>().SendEvent(TheGame::LevelCompleteEvent{.delay = 1});
+    game.Run(0.9s);
+    EXPECT_TRUE(game.IsWon());
+    EXPECT_EQ(CustomSceneManager::LastUnlockedLevel(), 5);
+    EXPECT_FALSE(Engine::FindBehaviour<UI::ContinueButtonSerialized>());
+    game.Continue();
+
+    EXPECT_EQ(Analytics(game), R"({"event":"level_started","level":4}
+{"event":"level_failed","level":4}
+{"event":"level_started","level":4}
+{"event":"level_completed","level":4}
+{"event":"level_started","level":5}
+)");
+}
+
+TEST(Services, APurchaseIsReportedAsANegativeAmount) {
+    Game game;
+    NimbrelHelper::NimbrelWrapper::SendTransaction("coins", "a \"hat\"", 30, 70, 2);
+    EXPECT_THAT(Analytics(game),
+                HasSubstr(R"("amount":-30,"finalAmount":70,"source":"a \"hat\"")"));
+}
+
+TEST(Services, RemovingAdsLeavesOnlyTheRewardedOnes) {
+    Game game;
+    Ads::AdService::RemoveAds();
+    game.Restart();
+    bool rewarded = false;
+    Ads::AdService::ShowInter([] { ADD_FAILURE(); });
+    Ads::AdService::ShowRewarded([&](bool earned) { rewarded = earned; });
+    EXPECT_TRUE(rewarded);
+}
+
+TEST(Services, HapticsNeedSupportAndTheSettingAndNeverPlayOnAndroid) {
+    using Engine::Platform;
+    const std::tuple<Platform, bool, bool, int> cases[] = {{Platform::IOS, true, true, 1},
+                                                           {Platform::IOS, true, false, 0},
+                                                           {Platform::IOS, false, true, 0},
+                                                           {Platform::Android, true, true, 0}};
+    for (const auto& [platform, supported, wanted, impacts] : cases) {
+        Game game({.platform = platform, .supportsHaptics = supported});
+        PlayerData::SetVibrationOn(wanted);
+        VibrationManager::Instance()->PlayStamp();
+        EXPECT_EQ(game.Host().PlayedHaptics().size(), impacts);
+    }
+}
+
+}  // namespace
+}  // namespace QuarnGame

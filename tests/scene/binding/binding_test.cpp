@@ -1,0 +1,96 @@
+#include "scene/binding/component_extentions.h"
+#include "scene/binding/filter_extensions.h"
+#include "scene/binding/game_object_entity_extensions.h"
+#include "scene/level_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Quarn;
+using namespace Quarn::QuarnEcsIntegration;
+using testing::ElementsAre;
+using Binding = LevelTest;
+
+/// Writes down its phases and the step that each saw, and keeps a filter for the tests.
+class Probe final : public System {
+public:
+    void PreAwake() override { phases.emplace_back("PreAwake"); }
+    void Awake() override { phases.emplace_back("Awake"); }
+    void Start() override { phases.emplace_back("Start"); }
+    void FixedUpdate() override { Note("Fixed"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("Late"); }
+
+    std::vector<std::string> phases;
+    Filter<TransformComp> bound;
+
+private:
+    void Note(const std::string& phase) {
+        phases.push_back(phase + " " + std::to_string(Engine::RoundToInt(DTime::deltaTime * 1000)));
+    }
+
+    ENGINE_DESCRIBE(Probe, (System), bound)
+};
+
+class ProbeController final : public QuarnEcs::EasyLevelController {
+public:
+    void AddSystems() override { probe = &manager->AddSystem<Probe>(); }
+    void OnInject() override {}
+
+    Probe* probe = nullptr;
+};
+
+TEST_F(Binding, TheControllerRunsThePhasesWithTheirOwnSteps) {
+    const Probe& probe = *SceneObject::Create()->AddBehaviour<ProbeController>()->probe;
+    Frame(0.05F);
+    EXPECT_THAT(probe.phases, ElementsAre("PreAwake", "Awake", "Start", "Fixed 20", "Fixed 20",
+                                          "Update 50", "Late 50"));
+}
+
+TEST_F(Binding, FilterSearchesKeepVisitingOrder) {
+    const auto controller = SceneObject::Create()->AddBehaviour<ProbeController>();
+    Filter<>& filter = controller->probe->bound;
+    EXPECT_EQ(GetClosest(filter, Vector3(0)), Entity::Null);
+    std::vector<Entity> all;
+    for (const Vector3& position : {Vector3(0, 0, 9), Vector3(2, 0, 0), Vector3(-2, 0, 0)}) {
+        all.push_back(GameObjectEntity::CreateEntity(controller->GetWorld()));
+        GetTransform(all.back())->SetPosition(position);
+    }
+    EXPECT_EQ(GetClosest(filter, Vector3(0)), all[1]);
+    EXPECT_EQ(GetClosest(filter, Vector2(0)), all[0]);
+    EXPECT_THAT(Match(filter, [&](Entity entity) { return entity != all[1]; }),
+                ElementsAre(all[0], all[2]));
+    std::array<Entity, 2> two;
+    EXPECT_EQ(EntitiesNonAlloc(filter, two), 2);
+    EXPECT_THAT(two, ElementsAre(all[0], all[1]));
+}
+
+TEST_F(Binding, SetUpSkipsAComponentThatIsNotToBeAdded) {
+    Load(
+        R"("Post": {"GameObjectEntity": {}, "DestroyLaterSerialized": {"add": false}, "CamTargetLookSerialized": {}, "FollowerCameraSerialized": {}})");
+    EXPECT_EQ(GetComponentAndTagNames(EntityOf("Post")),
+              "TransformComp,CamTargetLookComp-FollowerCamTagComp");
+}
+
+TEST_F(Binding, AnObjectLeadsToItsNearestBoundAncestor) {
+    Load(R"("Post": {"GameObjectEntity": {}, "children": {"Nail": {}}})");
+    EXPECT_EQ(QrnGetEntity(TransformOf("Nail")), EntityOf("Post"));
+    EXPECT_EQ(QrnGetEntity(TransformOf("Nail"), false), Entity::Null);
+    const std::vector nails(2, TransformOf("Nail"));
+    EXPECT_THAT(QrnGetEntities(nails, 1), ElementsAre(EntityOf("Post"), Entity()));
+}
+
+TEST_F(Binding, RebindingAndUnbindingLeaveTheObjects) {
+    Load(R"("Old": {"GameObjectEntity": {}}, "New": {"CamTargetLookSerialized": {}})");
+    const Entity entity = EntityOf("Old");
+    Rebind(entity, TransformOf("New")->GetSceneObject());
+    EXPECT_EQ(EntityOf("New"), entity);
+    UnbindWithDependencies(entity);
+    engine.Step();
+    EXPECT_FALSE(entity.IsAlive());
+    for (const char* name : {"Old", "New"})
+        EXPECT_EQ(TransformOf(name)->GetSceneObject()->BehaviourCount(), 0) << name;
+}
+
+}  // namespace
+}  // namespace Testing

@@ -8,7 +8,7 @@ namespace Engine {
 
 void RegisterPhysicsTypes(TypeRegistry& types) {
     types.Add<Rigidbody2D, CircleCollider2D, BoxCollider2D, EdgeCollider2D, PolygonCollider2D>();
-    types.Add<Rigidbody, BoxCollider, SphereCollider, CapsuleCollider>();
+    types.Add<Rigidbody, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider>();
 }
 
 }  // namespace Engine

@@ -26,11 +26,21 @@ Vector2 HalfOf(const Vector2& size) {
 
 }  // namespace
 
-void SetAutoSimulation(bool automatic) { World2D::Current().SetAutomatic(automatic); }
+void SetAutoSimulation(bool automatic) {
+    World2D::Current().SetAutomatic(automatic);
+}
 
-void Simulate(float seconds) { World2D::Current().Simulate(seconds); }
+void Simulate(float seconds) {
+    World2D::Current().Simulate(seconds);
+}
 
-void SyncTransforms() { World2D::Current().Sync(); }
+void SyncTransforms() {
+    World2D::Current().Sync();
+}
+
+int BodyCount() {
+    return World2D::Current().BodyCount();
+}
 
 int OverlapCircle(const Vector2& center, float radius, Results results, LayerMask mask) {
     Checks::RequireSound(radius, "the query's radius");

@@ -21,6 +21,9 @@ void Simulate(float seconds);
 /// Pushes what has moved to the physics now. Every query and step begins with it.
 void SyncTransforms();
 
+/// How many bodies the simulation holds, one for each rigid body or static group of colliders.
+int BodyCount();
+
 // The queries find the colliders, triggers too, that touch a shape and lie on a layer of the mask.
 // They write each once, until the buffer is full, and return how many they wrote. Sizes are full
 // widths and heights and angles are degrees. A value that is not finite throws

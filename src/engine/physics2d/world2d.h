@@ -17,6 +17,8 @@ public:
 
     static World2D& Current() { return RunLocal<World2D>(); }
 
+    int BodyCount() const { return world.GetBodyCount(); }
+
     int Overlap(const Probe2D& probe, std::span<Ref<Collider2D>> results, LayerMask mask);
     int Overlap(const Collider2D& collider, std::span<Ref<Collider2D>> results, LayerMask mask);
 

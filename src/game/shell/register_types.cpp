@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type_registry.h"
 #include "game/shell/level/level_controller.h"
+#include "game/shell/localisation/text_localization_mono.h"
 #include "game/shell/screens/end_popup_systems.h"
 #include "game/shell/screens/in_game_ui_system.h"
 #include "game/shell/screens/pause_button_comp.h"
@@ -11,11 +12,15 @@
 
 namespace QuarnGame {
 
+namespace Localization = TheGame::Scripts::Localization;
+
 void RegisterShellTypes(Engine::TypeRegistry& types) {
     types.Add<LevelController, Preload>();
     types.Add<UI::ContinueButtonSerialized, UI::RestartButtonSerialized, UI::LevelNoSerialized,
               UI::PauseButtonSerialized, UI::SettingToggleSerialized>();
     types.Add<NimbrelSettings>();
+    types.Add<Localization::TextLocalizationMono, Localization::MeshTextLocalizationMono,
+              Localization::MeshUiTextLocalizationMono>();
 }
 
 }  // namespace QuarnGame

@@ -1,6 +1,9 @@
 #include "game/shell/register_types.h"
 
 #include "engine/reflect/type_registry.h"
+#include "game/shell/developer/dev_stats_mono.h"
+#include "game/shell/developer/dev_window_listener.h"
+#include "game/shell/developer/hand_mono.h"
 #include "game/shell/level/level_controller.h"
 #include "game/shell/localisation/text_localization_mono.h"
 #include "game/shell/screens/end_popup_systems.h"
@@ -19,6 +22,8 @@ void RegisterShellTypes(Engine::TypeRegistry& types) {
     types.Add<UI::ContinueButtonSerialized, UI::RestartButtonSerialized, UI::LevelNoSerialized,
               UI::PauseButtonSerialized, UI::SettingToggleSerialized>();
     types.Add<NimbrelSettings>();
+    types.Add<DeveloperWindow::DevWindow, DeveloperWindow::DevWindowListener,
+              DeveloperWindow::DevStatsMono, HandMono>();
     types.Add<Localization::TextLocalizationMono, Localization::MeshTextLocalizationMono,
               Localization::MeshUiTextLocalizationMono>();
 }

@@ -19,6 +19,8 @@
 #include "game/play/save/save_system.h"
 #include "game/play/shop/buy_pipe_system.h"
 #include "game/play/tutorial/tutorial_system.h"
+#include "game/shell/developer/debug_system.h"
+#include "game/shell/developer/dev_window_system.h"
 #include "game/shell/level/level_end_system.h"
 #include "game/shell/screens/end_popup_systems.h"
 #include "game/shell/screens/in_game_ui_system.h"
@@ -63,6 +65,8 @@ void LevelController::AddSystems() {
     manager->AddSystem<Binding::PhysicsIntegration::CollisionSystem>(all);
     manager->AddSystem<UI::InGameUISystem>(game);
     manager->AddSystem<UI::PauseUISystem>(paused);
+    manager->AddSystem<DeveloperWindow::DevWindowSystem>(paused);
+    manager->AddSystem<Play::GameTest::DebugSystem>(game);
     manager->AddSystem<Play::Tutorial::TutorialSystem>(game);
     manager->AddSystem<Play::Save::SaveSystem>(game);
     manager->AddSystem<Play::UI::BuyPipeSystem>(game);

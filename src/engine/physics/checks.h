@@ -11,6 +11,11 @@ namespace Engine::Checks {
 /// Far beyond any world, and small enough that its fourth power is still a float.
 constexpr float largestValue = 1e9F;
 
+/// A shape that is smaller than this is left out of the world.
+constexpr float leastLength = 1e-4F;
+/// To a query, shapes this near are touching, so that rounding does not decide.
+constexpr float tolerance = 1e-5F;
+
 /// False for NaN too.
 inline bool IsSound(float value) { return std::abs(value) <= largestValue; }
 

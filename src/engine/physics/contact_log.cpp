@@ -19,8 +19,8 @@ void ContactLog::Add(ColliderBase& first, ColliderBase& second, const Vector3& p
 
 void ContactLog::EndStep() {
     std::ranges::sort(current, {}, &Entry::key);
-    const auto repeats = std::ranges::unique(current, {}, &Entry::key);
-    current.erase(repeats.begin(), repeats.end());
+    const auto samePair = [](const Entry& a, const Entry& b) { return a.key == b.key; };
+    current.erase(std::unique(current.begin(), current.end(), samePair), current.end());
     FindMissing(previous, current, ended);
     FindMissing(current, previous, begun);
 }

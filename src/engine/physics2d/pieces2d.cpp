@@ -8,7 +8,8 @@
 namespace Engine {
 namespace {
 
-constexpr float leastLength = 1e-4F;
+using Checks::leastLength;
+
 constexpr float leastArea = 1e-6F;
 
 bool IsSound(const b2Vec2& point) { return Checks::IsSound(FromBox2D(point)); }

@@ -2,13 +2,13 @@
 
 #include <box2d/b2_distance.h>
 
+#include "engine/physics/checks.h"
 #include "engine/physics2d/pieces2d.h"
 
 namespace Engine {
 namespace {
 
-/// Shapes this near count as touching, so that rounding does not decide.
-constexpr float tolerance = 1e-5F;
+using Checks::tolerance;
 
 /// Without the skin that the solver gives to polygons and edges.
 float TrueRadius(const b2Shape& shape) {

@@ -41,7 +41,7 @@ private:
     void Settle() override;
 
     void UpdateMass();
-    /// Puts the body, which Bullet holds by its centre of mass, and the solids at `origin`.
+    /// Brings the solids, and the body that Bullet holds by its centre of mass, after `origin`.
     void FollowOrigin();
 
     World3D& world;

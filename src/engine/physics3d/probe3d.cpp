@@ -3,11 +3,12 @@
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include "engine/physics/checks.h"
+
 namespace Engine {
 namespace {
 
-/// Shapes this near count as touching, so that rounding does not decide.
-constexpr float tolerance = 1e-5F;
+using Checks::tolerance;
 
 // Bullet holds a convex shape as a core and a margin round it; a ball is all margin.
 bool ConvexTouch(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,

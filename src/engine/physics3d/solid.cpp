@@ -9,11 +9,10 @@
 namespace Engine {
 namespace {
 
-constexpr float leastLength = 1e-4F;
 /// Bullet rounds corners off by a margin, and is slow and unsteady without one.
 constexpr float margin = 0.002F;
 
-bool IsUsable(float length) { return length >= leastLength && Checks::IsSound(length); }
+bool IsUsable(float length) { return length >= Checks::leastLength && Checks::IsSound(length); }
 
 Vector3 ScaleOf(const Matrix4& placement) {
     return {Magnitude(placement[0]), Magnitude(placement[1]), Magnitude(placement[2])};

@@ -3,11 +3,14 @@
 #include "engine/content/text_asset.h"
 #include "engine/physics/register_types.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/render/register_types.h"
+#include "engine/scene/nav_agent.h"
 
 namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
-    types.Add<TextAsset>();
+    types.Add<NavAgent, TextAsset>();
+    RegisterRenderTypes(types);
     RegisterPhysicsTypes(types);
 }
 

@@ -10,6 +10,9 @@
 #include "engine/physics/auto_simulation.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/register_types.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/graphics.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 
@@ -33,6 +36,7 @@ Application::Application(Host& host) : host(host) {
     try {
         RunLocal<ScreenState>() = host.CurrentScreen();
         RegisterEngineTypes(RunLocal<TypeRegistry>());
+        DebugLines::SetVisible(host.Info().isEditor);
         Project::Open();
     } catch (...) {
         EndRun();
@@ -69,6 +73,7 @@ void Application::Tick() {
 void Application::RunFrame(float frameTime) {
     Scene& scene = Scene::Current();
     Time::BeginFrame(frameTime);
+    Graphics::BeginFrame();
 
     Scenes::AdvanceLoading();
 
@@ -82,6 +87,7 @@ void Application::RunFrame(float frameTime) {
 
     scene.RunUpdates();
     scene.StepRoutines();
+    ParticleSystem::StepAll(Time::DeltaTime());
 
     scene.RunLateUpdates();
 
@@ -90,7 +96,9 @@ void Application::RunFrame(float frameTime) {
     Draw();
 }
 
-void Application::Draw() {}
+void Application::Draw() {
+    Graphics::DrawCameras();
+}
 
 void Application::PollHost() {
     host.PollEvents(events);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/math/vector.h"
 #include "engine/reflect/describe.h"
 
@@ -13,6 +15,21 @@ struct Bounds {
     static Bounds FromMinMax(const Vector3& min, const Vector3& max) {
         return {(min + max) * 0.5F, max - min};
     }
+
+    /// The smallest box that holds the points; for none, the origin.
+    static Bounds Around(std::span<const Vector3> points) {
+        if (points.empty()) return {};
+        Vector3 min = points.front();
+        Vector3 max = min;
+        for (const Vector3& point : points) {
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+        return FromMinMax(min, max);
+    }
+
+    /// Larger by the margin on every side.
+    Bounds Grown(float margin) const { return {center, size + 2 * margin}; }
 
     Vector3 Extents() const { return size * 0.5F; }
     Vector3 Min() const { return center - Extents(); }

@@ -86,7 +86,7 @@ private:
 
     View view;
     Batcher& batcher;
-    const View* interrupted;
+    const View* interrupted = nullptr;
     Matrix4 transform;
     Batcher::Key key;
     const Texture* materialTexture = nullptr;

@@ -8,8 +8,9 @@ enum class BlendMode {
     Alpha,
     Additive,
     Opaque,  ///< replaces what is there, which is the cheapest
+    OpaqueAddingAlpha,  ///< replaces the colour and sums the opacity, for building up a field
 };
-ENGINE_DESCRIBE_ENUM(BlendMode, Alpha, Additive, Opaque)
+ENGINE_DESCRIBE_ENUM(BlendMode, Alpha, Additive, Opaque, OpaqueAddingAlpha)
 
 /// Compares the reference, on the left, with the stencil buffer. Materials hold these numbers.
 enum class StencilComparison {

@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class Mesh;
 class Painter;
 
 /// Base of everything that cameras draw. Renderers go back to front by the depth of their objects;
@@ -43,10 +44,13 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    const std::shared_ptr<Material>& MaterialAt(int subMesh) const;
+    /// Each with its material.
+    void PaintSubMeshes(Painter& painter, const Mesh& mesh) const;
 
 private:
     friend class RenderWorld;
+
+    const std::shared_ptr<Material>& MaterialAt(int subMesh) const;
 
     std::shared_ptr<Material> material;
     std::vector<std::shared_ptr<Material>> moreMaterials;  ///< from the second sub-mesh on

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/input/screen.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/gl_object.h"
 #include "engine/render/render_state.h"
@@ -12,6 +13,9 @@
 #include "engine/render/view.h"
 
 namespace Engine {
+
+/// Points GL at a render texture, or for null at the screen, and returns the area to draw in.
+Picture BindTarget(const RenderTexture* target);
 
 /// Gathers world-space triangles until something changes that a draw call cannot span. One stream
 /// of vertices serves quads, meshes and lines alike, and its memory is kept from frame to frame.
@@ -59,6 +63,8 @@ public:
         std::size_t used = 0;
     };
 
+    Batcher();
+
     /// Draws into `next` from now on, and returns the view before it. Either may be null.
     const View* SwitchView(const View* next);
 
@@ -71,10 +77,12 @@ public:
 
     void Flush();
 
+    /// Blanks the host's whole framebuffer, the letterbox included.
+    static void BlankScreen();
+
     int drawCalls = 0;
 
 private:
-    void BindView() const;
     void BindTextures();
     void UploadVertices();
 
@@ -83,6 +91,8 @@ private:
     std::vector<Vertex> vertices;
     std::vector<Vector4> values;
     std::vector<std::uint32_t> indices;
+
+    Texture white{1, 1};  ///< stands in for a texture that was not given
 
     GlObject vertexArray{GlObject::Kind::VertexArray};
     GlObject vertexBuffer{GlObject::Kind::Buffer};

@@ -1,0 +1,178 @@
+#include "engine/render/gl/batcher.h"
+
+#include <GLES3/gl3.h>
+
+#include <cassert>
+#include <cstddef>
+#include <utility>
+
+#include "engine/core/time.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/render_texture.h"
+
+namespace Engine {
+namespace {
+
+void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
+
+void ApplyBlend(BlendMode blend) {
+    Switch(GL_BLEND, blend != BlendMode::Opaque);
+    switch (blend) {
+        case BlendMode::Alpha: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        case BlendMode::Additive: glBlendFunc(GL_ONE, GL_ONE); break;
+        case BlendMode::OpaqueAddingAlpha: glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ONE, GL_ONE); break;
+        case BlendMode::Opaque: break;
+    }
+}
+
+/// GL's constant for an enumerator; the first one for a number that names none.
+template <class Enum, std::size_t count>
+GLenum Pick(const std::array<GLenum, count>& table, Enum value) {
+    const auto index = static_cast<std::size_t>(value);
+    return table[index < count ? index : 0];
+}
+
+void ApplyStencil(const StencilState& stencil) {
+    constexpr std::array<GLenum, 9> comparisons{GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                                                GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+    constexpr std::array<GLenum, 5> operations{GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR};
+    Switch(GL_STENCIL_TEST, stencil.comparison != StencilComparison::Disabled);
+    glStencilFunc(Pick(comparisons, stencil.comparison), stencil.reference, ~0U);
+    glStencilOp(GL_KEEP, GL_KEEP, Pick(operations, stencil.pass));
+}
+
+void SetColorWrite(bool on) { glColorMask(on, on, on, on); }
+
+void ClearBound(const Color* color) {
+    // Depth shares its buffer with the stencil, and clearing both is the quicker.
+    GLbitfield buffers = GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+    if (color) {
+        SetColorWrite(true);
+        glClearColor(color->r, color->g, color->b, color->a);
+        buffers |= GL_COLOR_BUFFER_BIT;
+    }
+    glClear(buffers);
+}
+
+template <class T>
+void Upload(GLenum target, GlObject& buffer, const std::vector<T>& items) {
+    glBindBuffer(target, buffer.Name());
+    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(),
+                 GL_STREAM_DRAW);
+}
+
+void PointAt(GLuint attribute, GLint components, GLenum type, std::size_t stride,
+             std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT,
+                          static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+}
+
+}  // namespace
+
+Picture BindTarget(const RenderTexture* target) {
+    if (target) {
+        target->BindAsTarget();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    const Picture area =
+        target ? Picture{0, 0, target->Width(), target->Height()} : Screen::Viewport();
+    glViewport(area.x, area.y, area.width, area.height);
+    return area;
+}
+
+Batcher::Batcher() {
+    const Pixel pixel = Pixel::From(Colors::white);
+    white.Write(0, 0, 1, 1, std::as_bytes(std::span(&pixel, 1)));
+}
+
+const View* Batcher::SwitchView(const View* next) {
+    Flush();
+    return std::exchange(view, next);
+}
+
+Batcher::Space Batcher::Reserve(const Key& shapeKey, std::span<const Vector4> shapeValues,
+                                std::size_t vertexCount, std::size_t indexCount) {
+    if (shapeKey != key) {
+        Flush();
+        key = shapeKey;
+    }
+    const std::size_t first = vertices.size();
+    vertices.resize(first + vertexCount);
+    indices.resize(indices.size() + indexCount);
+    for (std::size_t i = 0; i < vertexCount; ++i) {
+        for (const Vector4& value : shapeValues) values.push_back(value);
+    }
+    return {std::span(vertices).last(vertexCount), std::span(indices).last(indexCount), first};
+}
+
+void Batcher::Clear(const Color* color) {
+    Flush();
+    const Picture area = BindTarget(view->target);
+    // A scissored clear is drawn pixel by pixel, so only a letterboxed picture gets one.
+    Switch(GL_SCISSOR_TEST, color && (area.x > 0 || area.y > 0));
+    glScissor(area.x, area.y, area.width, area.height);
+    ClearBound(color);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Batcher::BlankScreen() {
+    BindTarget(nullptr);
+    ClearBound(&Colors::black);
+}
+
+void Batcher::Flush() {
+    if (!indices.empty()) {
+        assert(view);
+        const StencilState& stencil = key.state.stencil;
+        const Shader::Variant variant{.textured = key.mainTexture != nullptr,
+                                      .discardsClear = stencil.pass != StencilOperation::Keep};
+        BindTarget(view->target);
+        key.shader->Program(variant).Use(view->worldToClip, static_cast<float>(Time::Now()));
+        BindTextures();
+        ApplyBlend(key.state.blend);
+        ApplyStencil(stencil);
+        SetColorWrite(key.state.writeColor);
+        UploadVertices();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+        ++drawCalls;
+    }
+    vertices.clear();
+    values.clear();
+    indices.clear();
+}
+
+void Batcher::BindTextures() {
+    for (std::size_t unit = key.shader->Samplers().size() + 1; unit-- > 0;) {
+        const Texture* texture = unit == 0 ? key.mainTexture : key.textures[unit - 1];
+        glActiveTexture(GL_TEXTURE0 + unit);
+        // Reading the texture that is being drawn into is undefined.
+        (texture && texture != view->target ? *texture : white).Bind();
+    }
+}
+
+void Batcher::UploadVertices() {
+    glBindVertexArray(vertexArray.Name());
+    Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
+
+    Upload(GL_ARRAY_BUFFER, vertexBuffer, vertices);
+    PointAt(PositionAttribute, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    PointAt(UvsAttribute, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, textureUv));
+    PointAt(TintAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, tint));
+    PointAt(DataAttribute, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, data));
+
+    const std::size_t valueCount = key.shader->Values().size();
+    if (valueCount > 0) Upload(GL_ARRAY_BUFFER, valueBuffer, values);
+    for (unsigned i = 0; i < Shader::maxValues; ++i) {
+        if (i < valueCount) {
+            PointAt(FirstValueAttribute + i, 4, GL_FLOAT, valueCount * sizeof(Vector4),
+                    i * sizeof(Vector4));
+        } else {
+            glDisableVertexAttribArray(FirstValueAttribute + i);
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,92 @@
+#include "engine/render/render_world.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/render/debug_lines.h"
+#include "engine/render/mesh.h"
+#include "engine/render/painter.h"
+
+namespace Engine {
+namespace {
+
+auto DrawOrder(float depth, const Material& material, std::int64_t age) {
+    // Coarse, so that rounding in the transforms does not split what was meant as one layer.
+    constexpr float stepsPerUnit = 4096;
+    const auto* entry = material.Find(Properties::mainTexture);
+    const Texture* texture = entry ? entry->texture.get() : nullptr;
+    // By name and not by address, so that the order is the same in every run.
+    const std::size_t textureKey = texture ? std::hash<std::string>()(texture->name) : 0;
+    return std::tuple(RoundToInt(-depth * stepsPerUnit), material.GetShader().Hash(), textureKey, age);
+}
+
+const Material& MaterialOf(const MeshDrawing& drawing) {
+    return drawing.material ? *drawing.material : *Material::Default();
+}
+
+void PaintDebugLines(Painter& painter) {
+    constexpr float widthInPixels = 1.5F;
+    painter.SetTransform(Matrix4(1));
+    painter.SetMaterial(*Material::Default());
+    for (const DebugLine& line : DebugLines::All()) {
+        const float width = widthInPixels * painter.GetView().PixelSizeAt(line.start);
+        painter.Draw(Stroke{std::array{line.start, line.end}, width, line.color});
+    }
+}
+
+}  // namespace
+
+void RenderWorld::Add(Renderer& renderer) {
+    renderer.indexInWorld = renderers.size();
+    renderers.push_back(&renderer);
+}
+
+void RenderWorld::Remove(Renderer& renderer) {
+    renderers.back()->indexInWorld = renderer.indexInWorld;
+    renderers[renderer.indexInWorld] = renderers.back();
+    renderers.pop_back();
+}
+
+void RenderWorld::Render(const Camera& camera) {
+    Painter painter(camera.GetView());
+    if (camera.clear == CameraClear::SolidColor) painter.Clear(camera.backgroundColor);
+
+    Collect(camera, painter.GetView().forward);
+    std::ranges::sort(items, {}, &Item::order);
+    for (const auto& [order, renderer, queued] : items) {
+        if (renderer) {
+            painter.SetTransform(renderer->GetTransform()->LocalToWorld());
+            painter.SetMaterial(*renderer->SharedMaterial(), &renderer->overrides);
+            renderer->Paint(painter);
+        } else {
+            painter.SetTransform(queued->localToWorld);
+            painter.SetMaterial(MaterialOf(*queued));
+            painter.Draw(*queued->mesh, queued->subMesh);
+        }
+    }
+    if (!camera.targetTexture && DebugLines::Visible()) PaintDebugLines(painter);
+}
+
+void RenderWorld::Collect(const Camera& camera, const Vector3& forward) {
+    const FrustumPlanes frustum = camera.GetFrustumPlanes();
+    items.clear();
+    // Room for everything, so that a frame in which more comes into view takes no memory.
+    items.reserve(renderers.capacity() + queuedMeshes.capacity());
+
+    for (Renderer* renderer : renderers) {
+        if (!camera.cullingMask.Contains(renderer->GetSceneObject()->Layer())) continue;
+        if (!IsInFrustum(frustum, renderer->WorldBounds())) continue;
+        items.push_back({DrawOrder(renderer->Depth(forward), *renderer->SharedMaterial(), renderer->InstanceId()),
+                         renderer, nullptr});
+    }
+
+    std::int64_t age = std::numeric_limits<int>::max();  // younger than any object
+    for (const MeshDrawing& queued : queuedMeshes) {
+        if (!camera.cullingMask.Contains(queued.layer) || queued.subMesh >= queued.mesh->SubMeshCount()) continue;
+        if (!IsInFrustum(frustum, queued.mesh->GetBounds().Transformed(queued.localToWorld))) continue;
+        const float depth = Dot(Vector3(queued.localToWorld[3]), forward);
+        items.push_back({DrawOrder(depth, MaterialOf(queued), ++age), nullptr, &queued});
+    }
+}
+
+}  // namespace Engine

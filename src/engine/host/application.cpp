@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/animation/animator.h"
 #include "engine/content/project.h"
 #include "engine/content/scene_loading.h"
 #include "engine/core/time.h"
@@ -15,6 +16,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/ui_frame.h"
 
 namespace Engine {
 namespace {
@@ -85,8 +87,11 @@ void Application::RunFrame(float frameTime) {
         RunAutoSimulation();
     }
 
+    UiFrame::HandleEvents();
+
     scene.RunUpdates();
     scene.StepRoutines();
+    Animator::AdvanceAll(frameTime);
     ParticleSystem::StepAll(Time::DeltaTime());
 
     scene.RunLateUpdates();
@@ -98,6 +103,7 @@ void Application::RunFrame(float frameTime) {
 
 void Application::Draw() {
     Graphics::DrawCameras();
+    UiFrame::Draw();
 }
 
 void Application::PollHost() {

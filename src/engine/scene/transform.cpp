@@ -73,6 +73,8 @@ void Transform::SetParent(Ref<Transform> newParent, bool keepWorldPose) {
     }
     const WorldPose before = World();
     std::erase(Siblings(), this);
+    // Only roots keep this up to date, and this one may be about to become a root.
+    owner->outsideScene = owner->IsTemplate();
     parent = newParent;
     Siblings().emplace_back(this);
     MarkStale();

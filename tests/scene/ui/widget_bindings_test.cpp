@@ -34,7 +34,7 @@ TEST_F(Widgets, TextGoesToTheFirstWidgetThatExists) {
 TEST_F(Widgets, AClipsEventReachesItsListenerAndStaysForOneFrame) {
     Load(
         R"("Tap": {"GameObjectEntity": {}, "AnimatorSerialized": {"animator": "."}, "Animator": {"ikPass": true, "states": [
-        {"name": "Open", "clip": {"events": [{"time": 0.6, "argument": "Drip"}, {"time": 1, "argument": "End"}]}}]}})");
+        {"name": "Open", "clip": {"events": [{"time": 0.6, "argument": "Drip"}, {"time": 0.9, "argument": "Hiss"}, {"time": 1, "argument": "End"}]}}]}})");
     const auto tap = EntityOf("Tap").GetComponent<AnimatorComp>();
     int drips = 0;
     std::vector<int> ikLayers;
@@ -48,6 +48,8 @@ TEST_F(Widgets, AClipsEventReachesItsListenerAndStaysForOneFrame) {
     EXPECT_THAT(ikLayers, ElementsAre(0));
     Frame(0.25F);
     EXPECT_THAT(*tap.animationEvents, ElementsAre("Drip"));
+    Frame(0.25F);
+    EXPECT_THAT(*tap.animationEvents, ElementsAre("Hiss"));
     Frame(0.25F);
     EXPECT_THAT(*tap.animationEvents, ElementsAre("End"));
     EXPECT_EQ(drips, 1);

@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <GLES3/gl3.h>
+
 #include <limits>
 #include <stdexcept>
 
@@ -45,6 +47,10 @@ Bitmap Graphics::CaptureScreen() {
     Bitmap picture = ReadBack(nullptr, Screen::Width(), Screen::Height());
     for (Pixel& pixel : picture.pixels) pixel.a = std::numeric_limits<std::uint8_t>::max();
     return picture;
+}
+
+void Graphics::Finish() {
+    if (Screen::HasGraphics()) glFinish();
 }
 
 int Graphics::DrawCallCount() { return RunLocal<Batcher>().drawCalls; }

@@ -40,6 +40,9 @@ void Blit(const Texture& source, const RenderTexture& destination);
 /// for the drawing to finish. Throws `std::runtime_error` without graphics.
 Bitmap CaptureScreen();
 
+/// Waits until everything asked for so far has been drawn, as a measurement must.
+void Finish();
+
 /// Since the current frame began.
 int DrawCallCount();
 /// The textures, buffers, programs and the like that exist.

@@ -14,14 +14,15 @@ void QuadsWithMaterialCopies(benchmark::State& state) {
     constexpr int quadCount = 2000;
     Testing::HeadlessEngine engine({.graphics = true});
     engine.Spawn(R"({"position": [0, 0, -10],
-                     "behaviours": {"Camera": {"orthographic": true, "orthographicSize": 12}}})");
-    const auto material = std::make_shared<Material>(std::make_shared<Shader>(
-        "property float _Shade;\nvec4 Shade() { return tint * _Shade; }"));
+                     "Camera": {"orthographic": true, "orthographicSize": 12}})");
+    const auto material = std::make_shared<Material>(
+        std::make_shared<Shader>("property float _Shade;\nvec4 Shade() { return tint * _Shade; }"));
 
     RandomGenerator random;
     for (int i = 0; i < quadCount; ++i) {
         const Ref<SceneObject> quad = CreatePrimitive(PrimitiveType::Quad);
-        quad->GetTransform()->SetPosition({random.Range(-6.0F, 6.0F), random.Range(-11.0F, 11.0F), random.Value()});
+        quad->GetTransform()->SetPosition(
+            {random.Range(-6.0F, 6.0F), random.Range(-11.0F, 11.0F), random.Value()});
         quad->GetTransform()->SetLocalScale(Vector3(0.5F));
         const auto renderer = quad->GetBehaviour<MeshRenderer>();
         renderer->SetSharedMaterial(material);

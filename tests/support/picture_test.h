@@ -13,7 +13,8 @@ MATCHER_P(IsColor, expected, "is " + testing::PrintToString(Engine::Pixel::From(
     constexpr float tolerance = 0.02F;
     const Engine::Color off = arg - expected;
     *result_listener << "which is " << testing::PrintToString(Engine::Pixel::From(arg));
-    return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) < tolerance;
+    return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) <
+           tolerance;
 }
 
 /// The base of a test that looks at pixels. The camera sees 13.5 by 24 units of black around the
@@ -27,12 +28,13 @@ protected:
     Engine::Ref<Engine::Camera> AddCamera() {
         return engine
             .Spawn(R"({"position": [0, 0, -10],
-                       "behaviours": {"Camera": {"orthographic": true, "orthographicSize": 12}}})")
+                       "Camera": {"orthographic": true, "orthographicSize": 12}})")
             ->GetBehaviour<Engine::Camera>();
     }
 
     /// A square of side 2 with a material of its own.
-    static Engine::Ref<Engine::MeshRenderer> AddSquare(const Engine::Vector3& position, Engine::Color color) {
+    static Engine::Ref<Engine::MeshRenderer> AddSquare(const Engine::Vector3& position,
+                                                       Engine::Color color) {
         const auto object = Engine::CreatePrimitive(Engine::PrimitiveType::Quad);
         object->GetTransform()->SetPosition(position);
         object->GetTransform()->SetLocalScale(Engine::Vector3(2));

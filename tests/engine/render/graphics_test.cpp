@@ -70,9 +70,8 @@ TEST_F(GraphicsTest, PixelsSurviveAFileABlitAndAReadBack) {
     Bitmap original(2, 2);
     original.At(0, 0) = Pixel::From(Colors::red);
     original.At(1, 1) = Pixel::From(Colors::green * 0.5F);
-    const auto file = engine.DataFolder().Path() / "picture.png";
-    original.SavePng(file);
-    engine.WriteContent("picture.png", engine.DataFolder().Read("picture.png"));
+    engine.WriteContent("picture.png", "");
+    original.SavePng(Content::Locate("picture.png").value());
     const auto source = Content::Load<Texture>("picture.png");
     source->filter = TextureFilter::Point;
 

@@ -14,11 +14,14 @@ using Testing::IsColor;
 class RenderersTest : public Testing::PictureTest {
 protected:
     /// 2 units square.
-    static std::shared_ptr<Sprite> MakeSprite(const std::string& shapes, const std::string& attributes = "") {
-        return std::make_shared<Sprite>(R"(<svg stroke-width="3" width="200" height="200" )" + attributes + ">" + shapes + "</svg>");
+    static std::shared_ptr<Sprite> MakeSprite(const std::string& shapes,
+                                              const std::string& attributes = "") {
+        return std::make_shared<Sprite>(R"(<svg stroke-width="3" width="200" height="200" )" +
+                                        attributes + ">" + shapes + "</svg>");
     }
 
-    static Ref<SpriteRenderer> AddSprite(std::shared_ptr<Sprite> sprite, const Vector3& position = {}) {
+    static Ref<SpriteRenderer> AddSprite(std::shared_ptr<Sprite> sprite,
+                                         const Vector3& position = {}) {
         const auto renderer = SceneObject::Create()->AddBehaviour<SpriteRenderer>();
         renderer->SetSprite(std::move(sprite));
         renderer->GetTransform()->SetPosition(position);
@@ -80,7 +83,9 @@ TEST_F(RenderersTest, ABorderKeepsItsSizeWhenTheSpriteIsStretchedOrPartlyShown) 
     AddSprite(panel)->size = Vector2(10, 6);
     Shoot();
     for (const auto& [edge, inward] : {std::pair<Vector2, Vector2>{{-4.5F, 0}, {1, 0}},
-                                       {{0, -2.6F}, {0, 1}}, {{4.8F, 0}, {-1, 0}}, {{0, 2.8F}, {0, -1}}}) {
+                                       {{0, -2.6F}, {0, 1}},
+                                       {{4.8F, 0}, {-1, 0}},
+                                       {{0, 2.8F}, {0, -1}}}) {
         const Vector2 step = inward * (2 * pixel);
         EXPECT_THAT(At(edge.x - step.x, edge.y - step.y), IsColor(Colors::red));
         EXPECT_THAT(At(edge.x + step.x, edge.y + step.y), IsColor(Colors::blue));
@@ -103,7 +108,8 @@ TEST_F(RenderersTest, ASpriteWithoutASoundHeaderIsRefused) {
 }
 
 TEST_F(RenderersTest, AnOutlineHugsASpriteEvenlyAndDoesNotShowThroughIt) {
-    const auto glass = AddSprite(MakeSprite(R"(<circle cx="100" cy="100" r="100" fill="#f00" opacity="0.7"/>)"));
+    const auto glass =
+        AddSprite(MakeSprite(R"(<circle cx="100" cy="100" r="100" fill="#f00" opacity="0.7"/>)"));
     glass->GetTransform()->SetLocalScale({3, 1, 1});
     Outline(glass);
     Shoot();
@@ -132,8 +138,9 @@ TEST_F(RenderersTest, AnOutlineFollowsTheSilhouetteOfAMesh) {
 
 TEST_F(RenderersTest, APolygonHasASoftEdgeAndNoSeamWithItsNeighbour) {
     for (const std::string corners : {"[[-3,-3], [3,-2], [-3,3.3]]", "[[3,-2], [-3,3.3], [3,3]]"}) {
-        engine.Spawn(R"({"behaviours": {"MeshRenderer": {},
-                                        "MeshFilter": {"mesh": {"outline": )" + corners + "}}}}");
+        engine.Spawn(R"({"MeshRenderer": {},
+                                        "MeshFilter": {"mesh": {"outline": )" +
+                     corners + "}}}");
     }
     Shoot();
     int shades = 0;
@@ -146,8 +153,9 @@ TEST_F(RenderersTest, APolygonHasASoftEdgeAndNoSeamWithItsNeighbour) {
 }
 
 TEST_F(RenderersTest, ALineKeepsItsWidthRoundCornersAndCanClose) {
-    const auto line = engine.Spawn(R"({"scale": 2, "behaviours": {"LineRenderer": {
-        "positions": [[-1,-1], [1,-1], [1,1], [-1,1]], "width": 0.4, "startColor": "#00ff0080"}}})")
+    const auto line = engine
+                          .Spawn(R"({"scale": 2, "LineRenderer": {
+        "positions": [[-1,-1], [1,-1], [1,1], [-1,1]], "width": 0.4, "startColor": "#00ff0080"}})")
                           ->GetBehaviour<LineRenderer>();
     Shoot();
     EXPECT_NEAR(GreenAlong({1.6F, 0}, {1, 0}), 0.2F, pixel / 2);
@@ -163,8 +171,9 @@ TEST_F(RenderersTest, ALineKeepsItsWidthRoundCornersAndCanClose) {
 }
 
 TEST_F(RenderersTest, ParticlesComeAtTheRateOrInBurstsAndDie) {
-    const auto system = engine.Spawn(R"({"behaviours": {"ParticleSystem": {
-        "rate": 20, "lifetime": 1, "speed": 0, "size": 1, "maxParticles": 30}}})")
+    const auto system = engine
+                            .Spawn(R"({"ParticleSystem": {
+        "rate": 20, "lifetime": 1, "speed": 0, "size": 1, "maxParticles": 30}})")
                             ->GetBehaviour<ParticleSystem>();
     engine.Run(Testing::Seconds(0.52F));
     EXPECT_EQ(system->Particles().size(), 10);

@@ -30,10 +30,10 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view neverFirst =
         U" ,.!?:;)%…、。，．！？：；）」』】》ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
     constexpr std::u32string_view neverLast = U"($（「『【《";
-    if (before == ' ') return after != ' ';
-    return (IsIdeographic(before) || IsIdeographic(after)) &&
-           neverFirst.find(after) == std::u32string_view::npos &&
-           neverLast.find(before) == std::u32string_view::npos;
+    // Also after a space, which French puts before "!" and "?".
+    if (neverFirst.find(after) != std::u32string_view::npos) return false;
+    if (neverLast.find(before) != std::u32string_view::npos) return false;
+    return before == ' ' || IsIdeographic(before) || IsIdeographic(after);
 }
 
 float Limit(float side) {

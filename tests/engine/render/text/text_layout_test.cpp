@@ -33,6 +33,7 @@ TEST_F(TextLayoutTest, BreaksLinesWhereEachLanguageAllows) {
         {"一二三四五六", U"一二三四|五六"},
         {"一二三四。五", U"一二三|四。五"},
         {"一二三「四」", U"一二三|「四」"},
+        {"a mmm !", U"a|mmm!"},
         {"mmmmmm", U"mmmm|mm"}};
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(Lines(text, {.box = {4.2F, 0}, .overflow = TextOverflow::Clip}), lines) << text;

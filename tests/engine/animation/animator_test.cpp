@@ -1,0 +1,131 @@
+#include "engine/animation/animator.h"
+
+#include "engine/content/content_files.h"
+#include "engine/ui/image.h"
+#include "support/ui_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int slide = Animator::StringToHash("Slide");
+constexpr int rest = Animator::StringToHash("Rest");
+
+struct Listener : Behaviour, InverseKinematicsHandler {
+    void HandleEvent(const std::string& name) {
+        heard.push_back(name);
+        if (name == "leave") DestroyImmediate(GetSceneObject());
+    }
+    void OnAnimatorIk(int layer) override { ikLayers.push_back(layer); }
+
+    std::vector<std::string> heard;
+    std::vector<int> ikLayers;
+
+    ENGINE_DESCRIBE(Listener, (Behaviour), HandleEvent)
+};
+
+class AnimatorTest : public Testing::UiTest {
+protected:
+    /// Frames are a sixteenth of a second, so that times are exact.
+    void Animate(const std::string& states) {
+        engine.Host().SetFrameTime(1.0F / 16);
+        Show(R"("Hand": {"rect": {}, "Image": {"color": "#ff0000"}, "Animator": {"states": [)" +
+             states + R"(]}, "children": {"Finger": {"rect": {}}}})");
+        animator = Get<Animator>("Hand");
+        listener = animator->GetSceneObject()->AddBehaviour<Listener>();
+    }
+
+    Vector2 Hand() const { return At("Hand")->AnchoredPosition(); }
+
+    const std::string slideAndRest = R"(
+        {"name": "Rest", "trigger": "Stop", "clip": {"tracks": [{"times": [0], "position": [[0, 80]]}]}},
+        {"name": "Slide", "clip": {"tracks": [{"times": [0, 1], "ease": "Linear", "position": [0, [160, 0]]}]}})";
+    Ref<Animator> animator;
+    Ref<Listener> listener;
+};
+
+TEST_F(AnimatorTest, TheDefaultStatePosesOnEveryEnablingAndThenLetsGo) {
+    Animate(R"({"name": "Pop", "playOnEnable": true, "clip": {"tracks": [
+        {"times": [0, 0.25, 0.5], "scale": [0, 2, 1], "alpha": [0, 1, 1]},
+        {"path": "Finger", "times": [0, 0.5], "angle": [0, 90]}]}})");
+    EXPECT_EQ(At("Hand")->LocalScale(), Vector3(0));
+    engine.Step(2);
+    EXPECT_EQ(At("Hand")->LocalScale(), Vector3(1));
+    EXPECT_EQ(Get<Image>("Hand")->GetColor(), Color(1, 0, 0, 0.5F));
+    engine.Step(10);
+    EXPECT_NEAR(At("Hand/Finger")->LocalEulerAngles().z, 90, 1e-3);
+
+    At("Hand")->SetLocalScale(Vector3(3));
+    engine.Step(4);
+    EXPECT_EQ(At("Hand")->LocalScale(), Vector3(3));
+    EXPECT_EQ(animator->CurrentState().normalizedTime, 2);
+
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_EQ(At("Hand")->LocalScale(), Vector3(0));
+}
+
+TEST_F(AnimatorTest, PlaysFromAGivenTimeAndIgnoresAnUnknownState) {
+    Animate(slideAndRest);
+    animator->Play(slide, 0, 0.5F);
+    animator->Play(rest, 1);
+    engine.Step();
+    EXPECT_EQ(Hand(), Vector2(90, 0));
+    EXPECT_EQ(animator->CurrentState().shortNameHash, slide);
+    EXPECT_EQ(engine.Log().Texts(LogLevel::Warning).size(), 1);
+
+    animator->SetTrigger(Animator::StringToHash("Stop"));
+    engine.Step();
+    EXPECT_EQ(Hand(), Vector2(0, 80));
+}
+
+TEST_F(AnimatorTest, CrossFadesBetweenTwoRunningStates) {
+    Animate(slideAndRest);
+    animator->Play(slide);
+    animator->CrossFade(rest, 0.5F);
+    engine.Step(4);
+    EXPECT_EQ(Hand(), Vector2(20, 40));
+    engine.Step(4);
+    EXPECT_EQ(Hand(), Vector2(0, 80));
+}
+
+TEST_F(AnimatorTest, AHigherLayerWinsEvenAfterItsClipHasEnded) {
+    Animate(slideAndRest + R"(, {"name": "Pin", "layer": 1, "playOnEnable": true,
+        "clip": {"tracks": [{"times": [0.1], "position": [7]}]}})");
+    animator->ikPass = true;
+    animator->Play(slide);
+    engine.Step();
+    EXPECT_THAT(listener->ikLayers, ElementsAre(0, 1));
+    engine.Step(5);
+    EXPECT_EQ(Hand(), Vector2(7));
+}
+
+TEST_F(AnimatorTest, SendsEachEventOncePerLapHoweverLongTheFrame) {
+    Animate(R"({"name": "Intro", "playOnEnable": true, "next": "Loop",
+                "clip": {"events": [{"time": 0, "argument": "begin"}, {"time": 0.125, "argument": "end"}]}},
+               {"name": "Loop", "clip": {"loop": true, "events": [{"time": 0.25, "argument": "lap"}]}})");
+    engine.Step(3 + 5);
+    EXPECT_THAT(listener->heard, ElementsAre("begin", "end", "lap"));
+    engine.Host().SetFrameTime(0.5F);
+    engine.Step();
+    EXPECT_THAT(listener->heard, ElementsAre("begin", "end", "lap", "lap", "lap"));
+}
+
+TEST_F(AnimatorTest, AnEventMayDestroyTheAnimator) {
+    Animate(
+        R"({"name": "Go", "playOnEnable": true, "clip": {"events": [{"argument": "leave"}, {}]}})");
+    engine.Step(2);
+    EXPECT_FALSE(animator);
+}
+
+TEST_F(AnimatorTest, ReportsMalformedTracks) {
+    for (const std::string track : {R"({"times": [0, 1], "alpha": [1]})", R"({"times": [1, 0]})"}) {
+        EXPECT_THROW(Animate(R"({"clip": {"tracks": [)" + track + "]}}"), ContentError) << track;
+    }
+    Animate(R"({"clip": {"tracks": [{"path": "Thumb"}]}})");
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre(testing::HasSubstr("Thumb")));
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,9 +1,9 @@
 // Free water: wherever the drops' summed field is strong enough, with a pale rim around it.
 property sampler2D _ColorTexture;
 
-const float rimLevel = 0.215;
-const float waterLevel = 0.28;
-const float softness = 0.016;
+const float rimLevel = 0.15;
+const float waterLevel = 0.27;
+const float softness = 0.04;
 const vec4 rim = vec4(0.80, 0.94, 1.0, 1.0);
 
 vec4 Shade() {

@@ -3,6 +3,7 @@
 #include "engine/reflect/type_registry.h"
 #include "game/play/camera/render_canvas_holder_comp.h"
 #include "game/play/fluid/absorbation_system.h"
+#include "game/play/fluid/drop_streak.h"
 #include "game/play/fluid/flow_path_comp.h"
 #include "game/play/fluid/fluid_comp.h"
 #include "game/play/fluid/fluid_flow_in_pipe_system.h"
@@ -29,7 +30,7 @@ void RegisterPlayTypes(Engine::TypeRegistry& types) {
     types.Add<Pipe::FlowPathSerialized, Pipe::FlowPathHolderSerialized,
               Pipe::FluidFlowInPipeSerialized, Pipe::PipeSerialized, Pipe::StaticPipeTagSerialized,
               Pipe::CannotSellSerialized, Pipe::PipeInputSerialized, Pipe::WorldPosSnapToGrid>();
-    types.Add<Fluid::FluidSerialized>();
+    types.Add<Fluid::FluidSerialized, Fluid::DropStreak>();
     types.Add<FluidSpawner::FluidSpawnerSerialized>();
     types.Add<WorldGrid::WorldGridPositionSerialized>();
     types.Add<WorldMap::RegionShape, WorldMap::WorldStatesSerialized>();

@@ -9,7 +9,7 @@ namespace Engine {
 int OutlineMargin(Vector2 reach);
 
 /// A white band around the picture's visible shape, reaching so many pixels along x and along y.
-/// Faint parts such as shadows are not of the shape.
+/// Faint parts such as shadows are not of the shape, and holes in it get no band.
 Bitmap OutlineBand(const Bitmap& picture, Vector2 reach);
 
 }  // namespace Engine

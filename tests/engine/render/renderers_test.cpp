@@ -108,14 +108,15 @@ TEST_F(RenderersTest, ASpriteWithoutASoundHeaderIsRefused) {
 }
 
 TEST_F(RenderersTest, AnOutlineHugsASpriteEvenlyAndDoesNotShowThroughIt) {
-    const auto glass =
-        AddSprite(MakeSprite(R"(<circle cx="100" cy="100" r="100" fill="#f00" opacity="0.7"/>)"));
+    const auto glass = AddSprite(MakeSprite(
+        R"(<circle cx="100" cy="100" r="75" fill="none" stroke="#f00" stroke-width="50" opacity="0.7"/>)"));
     glass->GetTransform()->SetLocalScale({3, 1, 1});
     Outline(glass);
     Shoot();
     EXPECT_NEAR(GreenAlong({2.7F, 0}, {1, 0}), 0.2F, 1.5F * pixel);
     EXPECT_NEAR(GreenAlong({0, -0.7F}, {0, -1}), 0.2F, 1.5F * pixel);
     EXPECT_THAT(At(0, 0.85F), IsColor(Color(0.7F, 0, 0)));
+    EXPECT_THAT(At(0, 0.4F), IsColor(Colors::black)) << "a hole is not outlined";
     EXPECT_THAT(At(2.9F, 0.9F), IsColor(Colors::black));
 
     glass->SetEnabled(false);

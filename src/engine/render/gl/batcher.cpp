@@ -4,8 +4,10 @@
 
 #include <cassert>
 #include <cstddef>
+#include <stdexcept>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/render_texture.h"
@@ -13,14 +15,18 @@
 namespace Engine {
 namespace {
 
-void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
+void Switch(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
 
 void ApplyBlend(BlendMode blend) {
     Switch(GL_BLEND, blend != BlendMode::Opaque);
     switch (blend) {
         case BlendMode::Alpha: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
         case BlendMode::Additive: glBlendFunc(GL_ONE, GL_ONE); break;
-        case BlendMode::OpaqueAddingAlpha: glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ONE, GL_ONE); break;
+        case BlendMode::OpaqueAddingAlpha:
+            glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ONE, GL_ONE);
+            break;
         case BlendMode::Opaque: break;
     }
 }
@@ -33,15 +39,18 @@ GLenum Pick(const std::array<GLenum, count>& table, Enum value) {
 }
 
 void ApplyStencil(const StencilState& stencil) {
-    constexpr std::array<GLenum, 9> comparisons{GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
-                                                GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+    constexpr std::array<GLenum, 9> comparisons{GL_ALWAYS,   GL_NEVER,  GL_LESS,
+                                                GL_EQUAL,    GL_LEQUAL, GL_GREATER,
+                                                GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
     constexpr std::array<GLenum, 5> operations{GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR};
     Switch(GL_STENCIL_TEST, stencil.comparison != StencilComparison::Disabled);
     glStencilFunc(Pick(comparisons, stencil.comparison), stencil.reference, ~0U);
     glStencilOp(GL_KEEP, GL_KEEP, Pick(operations, stencil.pass));
 }
 
-void SetColorWrite(bool on) { glColorMask(on, on, on, on); }
+void SetColorWrite(bool on) {
+    glColorMask(on, on, on, on);
+}
 
 void ClearBound(const Color* color) {
     // Depth shares its buffer with the stencil, and clearing both is the quicker.
@@ -64,9 +73,9 @@ void Upload(GLenum target, GlObject& buffer, const std::vector<T>& items) {
 void PointAt(GLuint attribute, GLint components, GLenum type, std::size_t stride,
              std::size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT,
-                          static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+    glVertexAttribPointer(
+        attribute, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace
@@ -125,23 +134,33 @@ void Batcher::BlankScreen() {
 
 void Batcher::Flush() {
     if (!indices.empty()) {
-        assert(view);
-        const StencilState& stencil = key.state.stencil;
-        const Shader::Variant variant{.textured = key.mainTexture != nullptr,
-                                      .discardsClear = stencil.pass != StencilOperation::Keep};
-        BindTarget(view->target);
-        key.shader->Program(variant).Use(view->worldToClip, static_cast<float>(Time::Now()));
-        BindTextures();
-        ApplyBlend(key.state.blend);
-        ApplyStencil(stencil);
-        SetColorWrite(key.state.writeColor);
-        UploadVertices();
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
-        ++drawCalls;
+        // Only one variant of the shader was compiled when it was loaded. A painter flushes as
+        // it ends, so a failure here must not be thrown.
+        try {
+            DrawBatch();
+        } catch (const std::runtime_error& error) {
+            Log::Error("shader \"" + key.shader->name + "\" " + error.what());
+        }
     }
     vertices.clear();
     values.clear();
     indices.clear();
+}
+
+void Batcher::DrawBatch() {
+    assert(view);
+    const StencilState& stencil = key.state.stencil;
+    const Shader::Variant variant{.textured = key.mainTexture != nullptr,
+                                  .discardsClear = stencil.pass != StencilOperation::Keep};
+    BindTarget(view->target);
+    key.shader->Program(variant).Use(view->worldToClip, static_cast<float>(Time::Now()));
+    BindTextures();
+    ApplyBlend(key.state.blend);
+    ApplyStencil(stencil);
+    SetColorWrite(key.state.writeColor);
+    UploadVertices();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++drawCalls;
 }
 
 void Batcher::BindTextures() {

@@ -83,6 +83,7 @@ public:
     int drawCalls = 0;
 
 private:
+    void DrawBatch();
     void BindTextures();
     void UploadVertices();
 

@@ -13,7 +13,6 @@
 #include "game/play/save/level_data.h"
 #include "game/play/shop/shop_comps.h"
 #include "game/shell/screens/end_popup_systems.h"
-#include "game/shell/screens/pause_button_comp.h"
 
 namespace Testing {
 namespace {
@@ -139,8 +138,12 @@ void Game::Reroll() {
     Run(settleTime);
 }
 
+Vector2 Game::PauseButton() {
+    return CentreOf(Engine::FindObject("Hud")->GetTransform()->Find("Pause"));
+}
+
 void Game::TogglePause() {
-    Tap(CentreOf(GetTransform(All<QuarnGame::UI::PauseButtonComp>().at(0))));
+    Tap(PauseButton());
     Run(settleTime);
 }
 

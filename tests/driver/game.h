@@ -52,6 +52,7 @@ public:
     std::vector<Entity> Slots() const;
     Vector2 Card(int slot) const { return CentreOf(GetTransform(Slots().at(slot))); }
     int KindOnCard(int slot) const;
+    static Vector2 PauseButton();
 
     /// Takes a pipe from a card and lets it go with its origin on the board point. Returns the
     /// pipe, which is no longer alive if it merged or was refused.

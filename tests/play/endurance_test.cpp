@@ -28,13 +28,13 @@ TEST_P(RandomPlay, BreaksNothing) {
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(0, 8));
 
 /// Two million frames in all; run it with --gtest_also_run_disabled_tests.
-class DISABLED_LongRandomPlay : public testing::TestWithParam<int> {};
+class LongRandomPlay : public testing::TestWithParam<int> {};
 
-TEST_P(DISABLED_LongRandomPlay, BreaksNothing) {
+TEST_P(LongRandomPlay, DISABLED_BreaksNothing) {
     Endure(GetParam(), 20'000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DISABLED_LongRandomPlay, testing::Range(100, 200));
+INSTANTIATE_TEST_SUITE_P(Seeds, LongRandomPlay, testing::Range(100, 200));
 
 TEST(Endurance, TheSameSeedAndInputGiveTheSameGame) {
     const auto play = [] {

@@ -164,10 +164,8 @@ TEST_F(Board, ABoughtPipeWaitsASecondBeforeItScrolls) {
 }
 
 TEST_F(Board, ThePausePanelStopsTheGameAndSavesEachToggle) {
-    const Vector2 button =
-        Game::CentreOf(GetTransform(game.All<QuarnGame::UI::PauseButtonComp>().at(0)));
-    game.Tap(button);
-    game.Tap(button);  // ignored: the panel is moving
+    game.Tap(Game::PauseButton());
+    game.Tap(Game::PauseButton());  // ignored: the panel is moving
     EXPECT_EQ(game.State(), LevelStates::Game);
     game.Run(0.5s);
     EXPECT_EQ(game.State(), LevelStates::Paused);

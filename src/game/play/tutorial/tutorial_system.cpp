@@ -45,6 +45,13 @@ void ShowHand(Entity entity, const TutorialComp& tutorial, Ref<Transform> target
     entity.AddComponent(movement);
 }
 
+/// False too for a pipe that was let go only to shrink away or to merge.
+bool IsOnBoard(Entity pipe) {
+    return pipe.IsAlive() && !pipe.HasComponent<Pipe::PipeReplacingComp>() &&
+           !pipe.HasComponent<UI::CreateFromPipeMenuComp>() &&
+           !pipe.HasComponent<Pipe::ToMergeEffectComp>();
+}
+
 void EndStep(Entity entity, TutorialComp& tutorial, int money) {
     LevelData::SetMoney(money);
     tutorial.delayTimer.Restart(delayBetweenSteps);
@@ -84,7 +91,7 @@ void TutorialSystem::TeachPlacing() {
     firstTutorialCheckFilter.ForEach(
         [this](Entity entity, TutorialComp& tutorial, HandMovementComp& hand) {
             const Entity pipe = hand.pipeEntity;
-            if (!pipe.IsAlive() || pipe.HasComponent<Pipe::PipeReplacingComp>()) return;
+            if (!IsOnBoard(pipe)) return;
             const bool onTarget = Engine::Distance(hand.currenInitialPos->Position(),
                                                    hand.targetTransform->Position()) < targetRadius;
             SetActive<MoneyCollectorSystem>(onTarget);

@@ -6,8 +6,8 @@ property vec4 _Wet = 0 0 0 1;
 
 const vec2 cells = vec2(4.0, 2.0);
 const vec2 foot = vec2(0.5, 0.16);
-const vec4 sproutsAt = vec4(0.2, 0.45, 0.76, 0.76);
-const vec4 grownAt = vec4(0.35, 0.6, 0.81, 0.81);
+const vec4 sproutsAt = vec4(0.22, 0.47, 0.76, 0.76);
+const vec4 grownAt = vec4(0.28, 0.53, 0.81, 0.81);
 
 vec4 Shade() {
     int kind = int(floor(uv.x / 2.0 + 0.25));

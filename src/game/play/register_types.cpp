@@ -13,6 +13,7 @@
 #include "game/play/map/world_states_comp.h"
 #include "game/play/money/money_collector_system.h"
 #include "game/play/money/send_message_system.h"
+#include "game/play/pipes/held_pipe_lift.h"
 #include "game/play/pipes/outline_comp.h"
 #include "game/play/pipes/pipe_comp.h"
 #include "game/play/pipes/pipe_input_system.h"
@@ -29,7 +30,8 @@ void RegisterPlayTypes(Engine::TypeRegistry& types) {
     types.Add<Absorbation::AbsorbationAreaSerialized>();
     types.Add<Pipe::FlowPathSerialized, Pipe::FlowPathHolderSerialized,
               Pipe::FluidFlowInPipeSerialized, Pipe::PipeSerialized, Pipe::StaticPipeTagSerialized,
-              Pipe::CannotSellSerialized, Pipe::PipeInputSerialized, Pipe::WorldPosSnapToGrid>();
+              Pipe::CannotSellSerialized, Pipe::PipeInputSerialized, Pipe::WorldPosSnapToGrid,
+              Pipe::HeldPipeLift>();
     types.Add<Fluid::FluidSerialized, Fluid::DropStreak>();
     types.Add<FluidSpawner::FluidSpawnerSerialized>();
     types.Add<WorldGrid::WorldGridPositionSerialized>();

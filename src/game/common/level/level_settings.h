@@ -33,6 +33,8 @@ public:
     std::shared_ptr<LevelSettings> levelSettings = std::make_shared<LevelSettings>();
 
     void OnValidate() override;
+    /// Outlines the border, if the level uses one.
+    void OnDrawGizmos() override;
 
     ENGINE_DESCRIBE(LevelSettingsMono, (Behaviour), levelSettings)
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <vector>
 
 #include "engine/host/host.h"
@@ -21,6 +22,16 @@ struct DeclaredRatio {
 std::vector<DeclaredRatio>& DeclaredRatios() {
     static std::vector<DeclaredRatio> ratios;
     return ratios;
+}
+
+struct DeclaredCount {
+    std::string figure;
+    double (*take)();
+};
+
+std::vector<DeclaredCount>& DeclaredCounts() {
+    static std::vector<DeclaredCount> counts;
+    return counts;
 }
 
 std::string TimeFigure(const std::string& benchmark) {
@@ -53,9 +64,15 @@ private:
         return name.args.empty() ? name.function_name : name.function_name + "/" + name.args;
     }
 
+    /// Processor time, which other programs disturb less, unless the benchmark asks for the clock.
+    static double SecondsOf(const Run& run) {
+        return run.run_name.time_type.empty() ? run.cpu_accumulated_time
+                                              : run.real_accumulated_time;
+    }
+
     void KeepIfFastest(const Run& run) {
         const std::string name = NameOf(run);
-        const double time = run.real_accumulated_time * 1e9 / static_cast<double>(run.iterations);
+        const double time = SecondsOf(run) * 1e9 / static_cast<double>(run.iterations);
         double& fastest = figures.try_emplace(TimeFigure(name), time).first->second;
         if (time > fastest) return;
         fastest = time;
@@ -64,6 +81,14 @@ private:
         }
     }
 };
+
+Figures TakeCounts(const std::regex& filter) {
+    Figures figures;
+    for (const auto& [figure, take] : DeclaredCounts()) {
+        if (std::regex_search(figure, filter)) figures[figure] = take();
+    }
+    return figures;
+}
 
 /// Returns false if a ratio lacks one of its times.
 bool AddRatios(Figures& figures, bool reportMissing) {
@@ -111,6 +136,10 @@ Ratio::Ratio(std::string figure, std::string measured, std::string baseline) {
     DeclaredRatios().push_back({std::move(figure), std::move(measured), std::move(baseline)});
 }
 
+Count::Count(std::string figure, double (*take)()) {
+    DeclaredCounts().push_back({std::move(figure), take});
+}
+
 AllocationCounter::AllocationCounter(benchmark::State& state, const char* counter)
     : state(state), counter(counter), before(Testing::AllocationCount()) {}
 
@@ -126,6 +155,7 @@ int main(int argc, char** argv) {
     const bool runsAll = benchmark::GetBenchmarkFilter().empty();
 
     Bench::FigureCollector collector;
+    collector.figures = Bench::TakeCounts(std::regex(benchmark::GetBenchmarkFilter()));
     benchmark::RunSpecifiedBenchmarks(&collector);
     const bool complete = Bench::AddRatios(collector.figures, runsAll);
     Bench::PrintTable(collector.figures);

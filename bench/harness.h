@@ -22,6 +22,12 @@ struct Ratio {
     Ratio(std::string figure, std::string measured, std::string baseline);
 };
 
+/// Declares a figure that is counted once instead of timed. Counts are taken before any benchmark
+/// runs, in the order of their declaration.
+struct Count {
+    Count(std::string figure, double (*take)());
+};
+
 /// Made just before a benchmark's loop, gives it the counter "allocations": heap blocks taken per
 /// iteration.
 class AllocationCounter {

@@ -1,8 +1,7 @@
-#include <box2d/box2d.h>
-
 #include <array>
 #include <vector>
 
+#include "bare_world.h"
 #include "engine/physics2d/physics2d.h"
 #include "harness.h"
 #include "support/headless_engine.h"
@@ -23,7 +22,6 @@ constexpr float rowSpacing = 3;
 constexpr float radius = 0.15F;
 constexpr float querySide = 0.6F;
 constexpr float step = 0.02F;
-constexpr std::size_t bufferLength = 64;
 
 /// The place of one of `count` things spread evenly over the rows.
 Vector2 InRows(int index, int count, float travelled) {
@@ -93,16 +91,15 @@ private:
     Testing::HeadlessEngine engine;
     std::vector<Ref<Transform>> carried;
     std::vector<Ref<Rigidbody2D>> falling;
-    std::array<Ref<Collider2D>, bufferLength> found;
+    std::array<Ref<Collider2D>, Bench::BareWorld::mostHits> found;
 };
 
-class Bare final : b2QueryCallback {
+class Bare {
 public:
     Bare() {
         for (int i = 0; i < carriedCount; ++i)
             carried.push_back(Add(CarriedAt(i, 0), b2_staticBody));
         for (int i = 0; i < fallingCount; ++i) falling.push_back(Add(FallsFrom(i), b2_dynamicBody));
-        box.SetAsBox(querySide / 2, querySide / 2);
     }
 
     void Carry(int index, const Vector2& to) { carried[index]->SetTransform({to.x, to.y}, 0); }
@@ -111,47 +108,21 @@ public:
         falling[index]->SetTransform({top.x, top.y}, 0);
         falling[index]->SetLinearVelocity(b2Vec2_zero);
     }
-    int Query(const Vector2& at) {
-        boxPose.Set({at.x, at.y}, 0);
-        b2AABB bounds;
-        box.ComputeAABB(&bounds, boxPose, 0);
-        count = 0;
-        world.QueryAABB(this, bounds);
-        return static_cast<int>(count);
-    }
-    void Step() {
-        constexpr int velocityIterations = 8;
-        constexpr int positionIterations = 3;
-        world.Step(step, velocityIterations, positionIterations);
-    }
+    int Query(const Vector2& at) { return world.Query({at.x, at.y}, {querySide, querySide}); }
+    void Step() { world.Step(step); }
 
 private:
     b2Body* Add(const Vector2& position, b2BodyType type) {
-        b2BodyDef definition;
-        definition.type = type;
-        definition.position = {position.x, position.y};
         b2CircleShape circle;
         circle.m_radius = radius;
-        b2Body* body = world.CreateBody(&definition);
+        b2Body* body = world.Add({position.x, position.y}, type);
         body->CreateFixture(&circle, 1);
         return body;
     }
 
-    bool ReportFixture(b2Fixture* fixture) override {
-        if (b2TestOverlap(&box, 0, fixture->GetShape(), 0, boxPose,
-                          fixture->GetBody()->GetTransform())) {
-            found[count++] = fixture;
-        }
-        return count < found.size();
-    }
-
-    b2World world{{0, -9.81F}};
+    Bench::BareWorld world;
     std::vector<b2Body*> carried;
     std::vector<b2Body*> falling;
-    b2PolygonShape box;
-    b2Transform boxPose;
-    std::array<b2Fixture*, bufferLength> found{};
-    std::size_t count = 0;
 };
 
 BENCHMARK(Play<ThroughEngine>)->Name("physics2d.frame");

@@ -27,6 +27,7 @@
 #include "game/play/shop/shop_comps.h"
 #include "game/play/tutorial/hand_movement_comp.h"
 #include "game/play/tutorial/tutorial_comp.h"
+#include "game/plugins/grid/grid_comp.h"
 #include "game/shell/screens/end_popup_systems.h"
 #include "game/shell/screens/in_game_ui_system.h"
 #include "game/shell/screens/pause_button_comp.h"
@@ -55,7 +56,8 @@ TypeLists GameTypes() {
         Play::Pipe::PipeReplacingComp, Play::Pipe::PipeComp, Play::Pipe::WrongReplacingComp,
         Play::FluidSpawner::FluidSpawnerComp, Play::Fluid::FluidComp,
         Play::CamMovement::RenderCanvasHolderComp, Play::Absorbation::AbsorbationAreaComp,
-        Play::Absorbation::AbsorbeFluidComp>();
+        Play::Absorbation::AbsorbeFluidComp, QuarnPlugins::Grid::GridComp,
+        QuarnPlugins::Grid::GridPositionComp>();
     const auto tags =
         TypeLists::Of<UI::ContinueButtonTag, UI::LevelNoTextTag, UI::RestartButtonTag,
                       Collectibles::CollectibleCanvasTargetTag, Collectibles::CollectibleTargetTag,

@@ -2,6 +2,9 @@
 
 #include "engine/reflect/type_registry.h"
 #include "game/play/camera/render_canvas_holder_comp.h"
+#include "game/play/decoration/bobbing_children.h"
+#include "game/play/decoration/bound_color_changer.h"
+#include "game/play/decoration/buy_card_content_mono.h"
 #include "game/play/fluid/absorbation_system.h"
 #include "game/play/fluid/drop_streak.h"
 #include "game/play/fluid/flow_path_comp.h"
@@ -18,6 +21,11 @@
 #include "game/play/pipes/pipe_comp.h"
 #include "game/play/pipes/pipe_input_system.h"
 #include "game/play/pipes/world_pos_snap_to_grid.h"
+#include "game/play/prototypes/border_test_mono.h"
+#include "game/play/prototypes/metaball_test_mono.h"
+#include "game/play/prototypes/rigidbody_test_mono.h"
+#include "game/play/prototypes/simple_fluid_physics_system.h"
+#include "game/play/prototypes/test_mono.h"
 #include "game/play/shop/event_trigger_ui_system.h"
 #include "game/play/shop/shop_comps.h"
 #include "game/play/tutorial/cutout_image.h"
@@ -43,6 +51,10 @@ void RegisterPlayTypes(Engine::TypeRegistry& types) {
               UI::BuyCardButtonSerialized, UI::RerollButtonSerialized>();
     types.Add<Tutorial::CutoutImage, Tutorial::TutorialSerialized,
               Tutorial::TutorialInitializeSerialized>();
+    types.Add<Decoration::AnimatingColorChanger, Decoration::MaterialAnimatingColorChanger,
+              Decoration::BoundColorChanger, Decoration::BuyCardContentMono>();
+    types.Add<Prototypes::TestMono, Prototypes::MetaballTestMono, Prototypes::RigidbodyTestMono,
+              Prototypes::BorderTestMono, Prototypes::SimpleFluidController>();
 }
 
 }  // namespace TheGame::Scripts

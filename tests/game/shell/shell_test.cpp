@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
 #include "game/common/level/level_end_events.h"
 #include "game/common/navigation/custom_scene_manager.h"
 #include "game/common/navigation/loading_mono.h"
@@ -121,6 +122,32 @@ TEST(Services, APurchaseIsReportedAsANegativeAmount) {
     NimbrelHelper::NimbrelWrapper::SendTransaction("coins", "a \"hat\"", 30, 70, 2);
     EXPECT_THAT(Analytics(game),
                 HasSubstr(R"("amount":-30,"finalAmount":70,"source":"a \"hat\"")"));
+}
+
+TEST(Services, TheStandInRewardIsEarnedOnlyByItsSecondButton) {
+    Game game;
+    game.Spawn(R"({"EventSystem": {}})");
+    Ads::EditorAd::EditorAdHandler ads;
+    ads.Load();
+    ads.ShowBanner();
+    const auto click = [&](int index) {
+        game.Step();
+        game.Tap(
+            Game::CentreOf(Engine::FindBehaviours<Engine::Button>().at(index)->GetTransform()));
+        EXPECT_FALSE(Engine::FindBehaviour<Engine::Button>());
+    };
+
+    std::vector<bool> rewards;
+    for (const int button : {0, 1}) {
+        ads.ShowRewarded([&](bool earned) { rewards.push_back(earned); });
+        click(button);
+    }
+    EXPECT_THAT(rewards, ElementsAre(false, true));
+
+    bool closed = false;
+    ads.ShowInter([&] { closed = true; });
+    click(0);
+    EXPECT_TRUE(closed);
 }
 
 TEST(Services, RemovingAdsLeavesOnlyTheRewardedOnes) {

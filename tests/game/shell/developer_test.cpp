@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include "driver/test_board.h"
+#include "engine/content/scene_loading.h"
+#include "engine/ui/gui.h"
+#include "game/common/player_data.h"
+#include "game/play/fluid/absorbation_system.h"
+#include "game/shell/developer/debug_system.h"
+#include "game/shell/developer/dev_window.h"
+#include "game/shell/developer/hand_mono.h"
+
+namespace QuarnGame::DeveloperWindow {
+namespace {
+
+using namespace std::chrono_literals;
+namespace Play = TheGame::Scripts;
+using Engine::Key;
+using Testing::Game, Testing::TestBoard;
+using testing::HasSubstr, testing::Not;
+
+constexpr const char* toolsScene = "scenes/examples/developer_tools.json";
+
+/// Taps the upper half on the 'L'eft or the 'R'ight, or else the lower half.
+void TapOut(Game& game, std::string_view taps) {
+    for (const char tap : taps) game.Tap({tap == 'R' ? 520 : 20, tap == '_' ? 480 : 700});
+}
+
+class Console : public testing::Test {
+protected:
+    Console() {
+        game.WriteContent("resources/DevTapSequence.json", R"({"sequence": [0, 1, 1, 0, 1, 0]})");
+        TestBoard().OpenIn(game);
+    }
+
+    void Open() {
+        if (game.State() != LevelStates::Paused) game.TogglePause();
+        TapOut(game, "LRRLRL");
+        ASSERT_TRUE(DevWindow::InstanceExists());
+    }
+    void OpenUnlocked() {
+        DevWindow::SetLoggedIn(true);
+        Open();
+    }
+    void Click(Ref<Behaviour> control) { game.Tap(Game::CentreOf(control->GetTransform())); }
+    static std::string Output() { return DevWindow::Instance()->outputText->Text(); }
+
+    /// What the console shows once it has been cleared and sent the line.
+    std::string Send(const std::string& line) {
+        const auto window = DevWindow::Instance();
+        Click(window->clearButton);
+        Click(window->commandField);
+        game.Type(line);
+        Click(window->sendButton);
+        EXPECT_EQ(window->commandField->Text(), "");
+        return Output();
+    }
+
+    Game game;
+};
+
+TEST_F(Console, OpensOnlyOnTheWholeSequenceWhilePaused) {
+    TapOut(game, "LRRLRL");
+    EXPECT_FALSE(DevWindow::InstanceExists());
+    game.TogglePause();
+
+    const std::pair<const char*, bool> cases[] = {
+        {"LRRLRL", true}, {"LR_RL__RL", true}, {"LRLLRRLRL", true}, {"LLRRLRL", false}};
+    for (const auto& [taps, opens] : cases) {
+        TapOut(game, taps);
+        ASSERT_EQ(DevWindow::InstanceExists(), opens) << taps;
+        EXPECT_EQ(DevWindow::DevWindowActive, opens);
+        if (opens) Click(DevWindow::Instance()->closeButton);
+    }
+}
+
+TEST_F(Console, ThePasswordUnlocksTheDeviceForGood) {
+    Open();
+    DevWindow::Instance()->password = DevWindow::CalculateMD5Hash("Sesame");
+    EXPECT_EQ(Output(), "Enter password");
+    for (const char* wrong : {"sesame", " Sesame", "data"})
+        EXPECT_EQ(Send(wrong), "Wrong Password\n");
+    EXPECT_EQ(Send("Sesame please"), "Welcome\n");
+    EXPECT_THAT(Send("data"), HasSubstr(PlayerData::Dump()));
+    for (const auto& line : game.Log().Lines()) EXPECT_THAT(line.text, Not(HasSubstr("esame")));
+
+    game.Relaunch();
+    Open();
+    EXPECT_EQ(Output(), "Logged In");
+}
+
+TEST_F(Console, WithoutADigestNothingUnlocksIt) {
+    Open();
+    DevWindow::Instance()->password.clear();
+    EXPECT_EQ(Send(""), "Wrong Password\n");
+    EXPECT_FALSE(DevWindow::LoggedIn());
+}
+
+TEST_F(Console, CarriesOutItsCommands) {
+    OpenUnlocked();
+    for (const char* line : {"help", "", "what now"}) {
+        EXPECT_EQ(Send(line),
+                  "--Help--\nreset - resets the user data\ndata - shows player data\n"
+                  "level <levelNo> - opens spesified level\n");
+    }
+    PlayerData::SetCurrency(4321);
+    PlayerData::Save();
+    EXPECT_THAT(Send("DATA"), HasSubstr("4321"));
+    EXPECT_EQ(Send("reset"), "reset data\n");
+    EXPECT_EQ(PlayerData::Currency(), 0);
+
+    for (const char* line :
+         {"level", "level  3", "level x", "level 3x", "level -1", "level 2147483648"}) {
+        EXPECT_THAT(Send(line), testing::StartsWith("level <levelNo>")) << line;
+        EXPECT_EQ(game.LevelNo(), 2);
+    }
+    EXPECT_EQ(Send("level 2147483647"), "");
+    game.WaitForLevel();
+    EXPECT_EQ(game.LevelNo(), 2147483647);
+    EXPECT_FALSE(DevWindow::InstanceExists());
+}
+
+TEST_F(Console, AListenerOpensItOnce) {
+    Engine::Scenes::Load(toolsScene);
+    TapOut(game, "LRRLRL");
+    ASSERT_TRUE(DevWindow::InstanceExists());
+    Click(DevWindow::Instance()->closeButton);
+    TapOut(game, "RLRRLRL");
+    EXPECT_FALSE(DevWindow::InstanceExists());
+}
+
+TEST(PasswordDigest, IsTheMd5OfTheAsciiText) {
+    EXPECT_EQ(DevWindow::CalculateMD5Hash("abc"), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(DevWindow::CalculateMD5Hash("aé水"), DevWindow::CalculateMD5Hash("a??"));
+}
+
+TEST(DebugKeys, GiveMoneyAndWorkTheTaps) {
+    Game game;
+    TestBoard().OpenIn(game);
+    const auto drops = [&] { return game.All<Play::Fluid::FluidComp>().size(); };
+    const int money = game.Money();
+    game.PressKey(Key::Digit1);
+    EXPECT_NEAR(game.Money() - money, 1'000'000, 10);
+
+    const Entity tap = game.All<Play::FluidSpawner::FluidSpawnerComp>().at(0);
+    tap.GetComponent<Play::FluidSpawner::FluidSpawnerComp>().flowDuration = 100;
+    game.PressKey(Key::Digit5);
+    game.Run(1s);
+    EXPECT_EQ(drops(), 0U);
+    game.PressKey(Key::Digit4);
+    EXPECT_GT(drops(), 0U);
+
+    for (const Key key : {Key::Digit3, Key::Digit5, Key::Digit4}) game.PressKey(key);
+    game.Run(1s);
+    EXPECT_EQ(drops(), 0U);
+    EXPECT_NEAR(game.GetSystem<Play::GameTest::DebugSystem>().Fps(), 60, 0.1);
+}
+
+TEST(DebugKeys, RemoveWaterAtAnyMomentOfItsLife) {
+    Game game;
+    TestBoard{.moreObjects = R"("Bog": {"template": "templates/bog.json", "position": [-3, 1]},)"}
+        .OpenIn(game);
+    const auto isSoaking = [&] { return !game.All<Play::Absorbation::AbsorbeFluidComp>().empty(); };
+    // Each delay catches the first drop at another stage: marked, shrinking or just gone.
+    for (int delay = 0; delay < 24; ++delay) {
+        ASSERT_TRUE(game.RunUntil(isSoaking)) << delay;
+        game.Step(delay);
+        const auto drops = game.All<Play::Fluid::FluidComp>();
+        game.PressKey(Key::Digit5);
+        for (const Entity drop : drops) EXPECT_FALSE(drop.IsAlive());
+    }
+}
+
+TEST(DevStats, ShowOnlyOnAnUnlockedDevice) {
+    Game game;
+    game.Host().SetFrameTime(1.0F / 32);
+    Engine::Scenes::Load(toolsScene);
+    game.Step();
+    EXPECT_TRUE(Engine::Gui::Labels().empty());
+
+    DevWindow::SetLoggedIn(true);
+    Engine::Scenes::Load(toolsScene);
+    game.Step(30);
+    const auto labels = Engine::Gui::Labels();
+    ASSERT_EQ(labels.size(), 2U);
+    EXPECT_EQ(labels[0].text, "lvl: 0");
+    EXPECT_EQ(labels[1].text, "FPS: 32, FPS MEAN(60 samples): 64 ");
+    EXPECT_EQ(labels[1].style.fontSize, 13);
+}
+
+TEST(HandCursor, FollowsThePointerUntilItIsParked) {
+    Game game;
+    Engine::Scenes::Load(toolsScene);
+    const auto hand = Engine::FindBehaviour<HandMono>();
+    const auto isAt = [&](Vector2 point) {
+        return Engine::Magnitude(Vector2(hand->handTransform->Position()) - point) < 0.01F;
+    };
+    EXPECT_FALSE(game.Host().IsCursorVisible());
+
+    game.Press({100, 100});
+    EXPECT_FALSE(isAt({100, 100}));
+    game.Run(1s);
+    EXPECT_TRUE(isAt({100, 100}));
+    EXPECT_EQ(hand->handImage->GetSprite(), hand->handDown);
+    game.Release();
+    EXPECT_EQ(hand->handImage->GetSprite(), hand->handUp);
+
+    game.Send(Engine::Scrolled{2});
+    EXPECT_FLOAT_EQ(hand->handTransform->LocalScale().x, 1.2F);
+    game.Send(Engine::ButtonChanged{Engine::PointerButton::Secondary, true});
+    game.Glide({400, 400});
+    EXPECT_TRUE(isAt({100, 100}));
+}
+
+}  // namespace
+}  // namespace QuarnGame::DeveloperWindow

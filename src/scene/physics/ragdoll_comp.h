@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics3d/rigidbody.h"
+#include "lib/reflection/layer_attribute.h"
 #include "scene/binding/i_on_inspector_gui.h"
 #include "scene/binding/serialized_component.h"
 #include "scene/shared_list.h"
@@ -37,7 +38,7 @@ class RagdollSerialized final : public SerializedComponent<RagdollComp> {
 public:
     // These three record how the double was made; play does not read them.
     Ref<SceneObject> originalGameObject;
-    int ragdollLayer = -1;
+    ::QuarnLib::LayerAttribute ragdollLayer = -1;
     float headRadiusScale = 1;
 
     Ref<SceneObject> ragdollGameObject;

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "lib/reflection/layer_attribute.h"
 
 namespace QuarnPlugins::MetaBalls {
 
@@ -13,7 +14,7 @@ public:
     int textureSize = 512;
     float camDistance = 10;
     std::shared_ptr<Engine::Material> canvasMaterial;
-    int metaBallLayer = 0;
+    ::QuarnLib::LayerAttribute metaBallLayer = 0;
 
     /// Makes the texture, the quad and the camera, sized to what the main camera sees at z = 0.
     void Setup();

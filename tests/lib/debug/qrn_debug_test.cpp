@@ -1,0 +1,77 @@
+#include "lib/debug/qrn_debug.h"
+
+#include "engine/physics3d/collider.h"
+#include "engine/render/debug_lines.h"
+#include "support/engine_test.h"
+#include "support/points.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+namespace QrnDebug = QuarnLib::DebugUtils::QrnDebug;
+namespace BoxDebug = QrnDebug::BoxDebug;
+
+class DebugDrawing : public EngineTest {
+protected:
+    const std::vector<DebugLine>& lines = DebugLines::All();
+};
+
+TEST_F(DebugDrawing, LogsJoinedArgumentsAndLayerNames) {
+    Layers::SetName(5, "Five");
+    QrnDebug::Log("a", true, Vector2(1, 2.5F));
+    QrnDebug::Log();
+    QrnDebug::LogLayerMask(LayerMask::Of(5) | LayerMask::Of(0));
+    EXPECT_THAT(engine.Log().Texts(LogLevel::Info),
+                testing::ElementsAre("a, true, (1, 2.5)", "", "Default, Five, "));
+}
+
+TEST_F(DebugDrawing, ARectangleIsAClosedLoopOnTheFloor) {
+    QrnDebug::DrawRect({}, {2, 1}, {}, Colors::red, 0);
+    const Vector3 corners[] = {{-1, 0, 0.5F}, {1, 0, 0.5F}, {1, 0, -0.5F}, {-1, 0, -0.5F}};
+    ASSERT_EQ(lines.size(), 4U);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_THAT(lines[i].start, IsAt(corners[i]));
+        EXPECT_THAT(lines[i].end, IsAt(corners[(i + 1) % 4]));
+    }
+}
+
+TEST_F(DebugDrawing, ACurveRunsFromEndToEnd) {
+    QrnDebug::DrawBezier({1, 0, 0}, {1, 1, 0}, {2, 1, 0}, {2, 0, 0}, Colors::red, 5, 0);
+    ASSERT_EQ(lines.size(), 5U);
+    EXPECT_THAT(lines.front().end, IsAt(1, 0, 0));
+    EXPECT_THAT(lines.back().end, IsAt(2, 0, 0));
+
+    QrnDebug::DrawBezier({1, 0, 0}, {}, {}, {}, Colors::red, 1, 0);
+    EXPECT_THAT(lines.back().end, IsAt(1, 0, 0));
+}
+
+TEST_F(DebugDrawing, ACylinderHasThreeLinesToAStep) {
+    QrnDebug::DrawCylinder({}, Axis::up, 2, 3, Colors::red, 0, 0);
+    QrnDebug::DrawCylinder({}, Axis::up, 2, 3, Colors::red, 0, 4);
+    ASSERT_EQ(lines.size(), 12U);
+    EXPECT_NEAR(Distance(lines[0].start, lines[0].end), std::sqrt(18.0F), 1e-4F);
+    EXPECT_THAT(lines[2].start - lines[2].end, IsAt(0, 2, 0));
+}
+
+TEST_F(DebugDrawing, ACapsuleFollowsItsCollidersAxis) {
+    const auto object = engine.Spawn(R"({"CapsuleCollider": {"direction": "Z"}})");
+    QrnDebug::DrawCapsule(*object->GetBehaviour<CapsuleCollider>(), Colors::red, 0);
+    ASSERT_EQ(lines.size(), 4U);
+    for (const DebugLine& line : lines) EXPECT_THAT(line.start - line.end, IsAt(0, 0, 1));
+}
+
+TEST_F(DebugDrawing, ABoxKnowsItsCornersAndOnlyItsTracksLast) {
+    const BoxDebug::Box box({}, {1, 2, 3});
+    EXPECT_THAT(box.FrontTopLeft(), IsAt(-1, 2, -3));
+    EXPECT_THAT(box.BackTopLeft(), IsAt(-1, 2, 3));
+    EXPECT_THAT(box.Forward(), IsAt(0, 0, 1));
+
+    BoxDebug::DrawBoxCast({}, {1, 2, 3}, {2, 0, 0}, {}, 4, Colors::red, 5);
+    EXPECT_EQ(lines.size(), 32U);
+    engine.Step(2);
+    ASSERT_EQ(lines.size(), 8U);
+    for (const DebugLine& line : lines) EXPECT_THAT(line.end - line.start, IsAt(4, 0, 0));
+}
+
+}  // namespace

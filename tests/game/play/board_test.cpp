@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "driver/test_board.h"
+#include "engine/scene/scene.h"
+#include "game/common/level/level_settings.h"
 #include "game/common/player_data.h"
 #include "game/play/money/money_collector_system.h"
 #include "game/play/pipes/outline_comp.h"
@@ -126,6 +128,27 @@ TEST_F(Board, PipesOfTheHighestLevelDoNotMerge) {
     EXPECT_THAT(Game::PositionOf(other), IsAt(Vector2(3, 0)));
 }
 
+TEST_F(Board, APipeRaisedToTheHighestLevelInOneLongFrameStopsBouncing) {
+    const Entity other = game.Buy(0, {3, 0});
+    straight.GetComponent<PipeComp>().pipeLevel = other.GetComponent<PipeComp>().pipeLevel = 7;
+    game.Press(game.OnScreen({3, 0}));
+    game.Glide(game.OnScreen({-3, 6}));
+    game.Host().SetFrameTime(0.15F);
+    game.Release();
+    game.Step(2);
+    EXPECT_EQ(LevelOf(straight), 8);
+    EXPECT_FALSE(straight.HasComponent<Pipe::BouncePipeComp>());
+}
+
+TEST_F(Board, APipeCannotBePickedWhileItSlidesBack) {
+    game.Drag(game.OnScreen({-3, 6}), game.OnScreen({-3, 9}));
+    game.Step(9);
+    game.Press(game.OnScreen({-3, 6.5F}));
+    game.Run(0.5s);
+    EXPECT_FALSE(straight.HasComponent<Pipe::PipeReplacingComp>());
+    EXPECT_THAT(Game::PositionOf(straight), IsAt(Vector2(-3, 6)));
+}
+
 TEST_F(Board, APipeWhosePartnerVanishesInFlightIsPutDown) {
     const Entity other = game.Buy(0, {3, 0});
     game.Press(game.OnScreen({3, 0}));
@@ -142,6 +165,26 @@ TEST_F(Board, ADragOnTheSeaPansUpToTheBorder) {
     EXPECT_THAT(game.CameraPosition(), IsAt(Vector2(4, 2)));
     for (int i = 0; i < 3; ++i) game.Drag({500, 400}, {40, 400});
     EXPECT_FLOAT_EQ(game.CameraPosition().x, 20 - 6.75F);
+}
+
+TEST_F(Board, WithoutABorderTheViewStaysNearThePipes) {
+    Engine::FindBehaviour<QuarnGame::LevelSettingsMono>()->levelSettings->useGameBorder = false;
+    const auto panRight = [&] {
+        for (int i = 0; i < 2; ++i) game.Drag({500, 300}, {40, 300});
+        return game.CameraPosition().x;
+    };
+    constexpr float boundOffset = 3;
+    game.Move(straight, {1, 6});
+    EXPECT_NEAR(panRight(), 1 + boundOffset, 1e-4F);
+    game.Move(straight, {6, 6});
+    EXPECT_NEAR(panRight(), 6 + boundOffset, 1e-4F);
+}
+
+TEST_F(Board, ABorderNarrowerThanTheViewCentresIt) {
+    game.Restart();
+    Testing::TestBoard{.borderSize = {10, 50}}.OpenIn(game);
+    game.Drag(game.OnScreen({5, 0}), game.OnScreen({1, -2}));
+    EXPECT_THAT(game.CameraPosition(), IsAt(Vector2(0, 2)));
 }
 
 TEST_F(Board, AHeldPipeScrollsTheViewButKeepsOffTheBorder) {

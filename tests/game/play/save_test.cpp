@@ -4,6 +4,7 @@
 #include "game/common/navigation/custom_scene_manager.h"
 #include "game/common/player_data.h"
 #include "game/play/save/level_data.h"
+#include "support/points.h"
 
 namespace TheGame::Scripts {
 namespace {
@@ -112,6 +113,15 @@ TEST_F(LevelSave, ALevelLeftWithoutItsTapStartsAfresh) {
     EXPECT_THAT(Pipes(), SizeIs(2));
     EXPECT_GE(game.Money(), 1000);
     EXPECT_THAT(game.TakeErrors(), SizeIs(2));
+}
+
+TEST(SoundSave, IsKeptThoughNoCollectorHasBeenBoughtYet) {
+    Game game;
+    Testing::TestBoard{.pipes = {{"tap", {-3, 9}}}}.OpenIn(game);
+    game.Move(game.Pipes().at(0), {2, 4});
+    game.Send(HostNotice::FocusLost);
+    game.Open(2);
+    EXPECT_THAT(Game::PositionOf(game.Pipes().at(0)), Testing::IsAt(2, 4));
 }
 
 TEST(FailedSave, BreaksOffNeitherTheWinNorTheContinueButton) {

@@ -13,6 +13,7 @@
 #include "game/common/player_data.h"
 #include "game/common/required.h"
 #include "game/common/saturating.h"
+#include "game/common/split.h"
 #include "lib/time/timer.h"
 
 namespace QuarnGame::SceneManagement::CustomSceneManager {
@@ -125,13 +126,12 @@ void SetChangedLevelOrder(std::string order) {
 std::optional<std::vector<int>> ParseLevelOrder() {
     const std::string text = Current().changedLevelOrder.value_or("");
     std::vector<int> order;
-    const char* end = text.data() + text.size();
-    for (const char* next = text.data();;) {
-        const auto [stop, error] = std::from_chars(next, end, order.emplace_back());
-        if (error != std::errc() || (stop != end && *stop != ',')) return std::nullopt;
-        if (stop == end) return order;
-        next = stop + 1;
+    for (const std::string_view piece : Split(text, ',')) {
+        const char* end = piece.data() + piece.size();
+        const auto [stop, error] = std::from_chars(piece.data(), end, order.emplace_back());
+        if (error != std::errc() || stop != end) return std::nullopt;
     }
+    return order;
 }
 
 std::shared_ptr<const LevelListScriptable> LoadLevelList() {

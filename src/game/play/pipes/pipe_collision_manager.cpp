@@ -1,7 +1,6 @@
 #include "game/play/pipes/pipe_collision_manager.h"
 
 #include "engine/physics2d/physics2d.h"
-#include "game/common/names/physics_layers.h"
 
 namespace TheGame::Scripts::Pipe {
 
@@ -28,9 +27,8 @@ bool PipeCollisionManager::IsCollide(Entity pipe, int pipeMaxLevel, bool& samePi
 }
 
 std::span<const Ref<Engine::Collider2D>> PipeCollisionManager::Overlaps(Entity pipe) {
-    const auto bodies = Engine::LayerMask::Of(PhysicsLayers::PipeMeshColliderLayer());
     const int count = Engine::Physics2D::OverlapCollider(
-        *pipe.GetComponent<PipeComp>().meshCollider2D, colliderBuffer, bodies);
+        *pipe.GetComponent<PipeComp>().meshCollider2D, colliderBuffer, contactFilter);
     return std::span(colliderBuffer).first(count);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/common/names/physics_layers.h"
 #include "game/play/pipes/pipe_comp.h"
 
 namespace TheGame::Scripts::Pipe {
@@ -19,6 +20,7 @@ private:
     std::span<const Ref<Engine::Collider2D>> Overlaps(Entity pipe);
 
     std::array<Ref<Engine::Collider2D>, 64> colliderBuffer;
+    Engine::LayerMask contactFilter = Engine::LayerMask::Of(PhysicsLayers::PipeMeshColliderLayer());
 };
 
 }  // namespace TheGame::Scripts::Pipe

@@ -50,8 +50,10 @@ void PipeReplacingSystem::MarkMergeCandidates() {
         heldLevel = held.pipeLevel;
     });
     otherPipes.ForEach([&](Entity entity, PipeComp& pipe, OutlineComp& outline) {
-        if (pipe.pipeLevel >= colorData->HighestPipeLevel()) return;
-        if (pipe.pipeLevel == heldLevel && pipe.pipeTypeIdx == heldKind) {
+        if (pipe.pipeLevel >= colorData->HighestPipeLevel()) {
+            // A long frame can raise a partner to the top before it has been told to stop.
+            StopBouncing(entity, pipe);
+        } else if (pipe.pipeLevel == heldLevel && pipe.pipeTypeIdx == heldKind) {
             outline.Show(colorData->mergeableColor);
             StartBouncing(entity, pipe);
         } else {

@@ -79,9 +79,13 @@ void SetSavePipeInfo() {
     File().SetInt(pipeCountKey, count);
 }
 
+int TotalPipeCount() {
+    return File().GetInt(pipeCountKey, 0);
+}
+
 std::vector<PipeSaveInfo> GetPipeSaveInfo() {
     std::vector<PipeSaveInfo> records;
-    const int count = std::min(File().GetInt(pipeCountKey, 0), mostPipes);
+    const int count = std::min(TotalPipeCount(), mostPipes);
     for (int i = 0; i < count; ++i) {
         try {
             records.push_back(Engine::Json::Read<PipeSaveInfo>(File().GetString(PipeKey(i), "")));

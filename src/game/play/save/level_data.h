@@ -39,6 +39,8 @@ void BeginLevel(int levelNo);
 std::vector<std::pair<Entity, PipeSaveInfo>>& PipeSaveInfos();
 /// Copies those records into the file's data.
 void SetSavePipeInfo();
+/// How many records the file's data claims to hold.
+int TotalPipeCount();
 /// The records in the file's data. One that does not parse is logged and left out.
 std::vector<PipeSaveInfo> GetPipeSaveInfo();
 

@@ -51,7 +51,8 @@ void SaveSystem::PreAwake() {
 
 void SaveSystem::Awake() {
     std::vector<PipeSaveInfo> records = UsableRecords();
-    if (LevelData::StartedMoneyGiven() && !EarnsMoney(records)) {
+    const bool damaged = records.empty() || std::ssize(records) < LevelData::TotalPipeCount();
+    if (LevelData::StartedMoneyGiven() && damaged && !EarnsMoney(records)) {
         Engine::Log::Error("The saved level has no tap or no collector left: it starts afresh");
         LevelData::Reset();
         records.clear();

@@ -136,6 +136,31 @@ TEST(Water, ARegionFallsBackOnlyWhenNearlyDry) {
     }
 }
 
+TEST(Water, ARegionsTargetCanBeMeasuredFromItsMeshes) {
+    Game game;
+    const auto object = game.Spawn(R"({
+        "scale": [2, 3, 1], "MeshFilter": {"mesh": {"primitive": "Quad"}},
+        "WorldStatesSerialized": {"component": {"linkedStates": ["Islet"]}},
+        "children": {"Islet": {"scale": [-0.5, 1, 1], "MeshFilter": {"mesh": {"primitive": "Quad"}}}}
+    })");
+    const auto region = object->GetBehaviour<WorldMap::WorldStatesSerialized>();
+    region->CalculateArea();
+    EXPECT_FLOAT_EQ(region->component.targetFluidFromArea, 6 + 3);
+}
+
+TEST(Water, ABatchSizeBelowOneCountsAsOne) {
+    Game game;
+    const std::string greedy = R"("Greedy": {
+        "template": "templates/pipes/straight_vertical.json", "position": [-3, 6],
+        "MoneyCollectorSerialized": {"component": {"particleAmountToMoney": 0}}},)";
+    TestBoard{.pipes = {{"tap", {-3, 9}}}, .moreObjects = greedy}.OpenIn(game);
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Greedy")));
+    game.Run(1s);
+    const int before = game.Money();
+    game.Run(1s);
+    EXPECT_NEAR(game.Money() - before, 20 * 4, 4);
+}
+
 TEST(MoneyFormat, PicksTheUnitByMagnitude) {
     const std::pair<int, const char*> cases[] = {{0, "$0"},
                                                  {999, "$999"},

@@ -14,8 +14,10 @@
 #include "game/common/player_data.h"
 #include "game/shell/level/level_end_system.h"
 #include "game/shell/screens/end_popup_systems.h"
+#include "game/shell/services/ads/ad_editor_log_handler.h"
 #include "game/shell/services/ads/ad_service.h"
 #include "game/shell/services/ads/editor_ad_handler.h"
+#include "game/shell/services/analytics/analytics_editor_handler.h"
 #include "game/shell/services/nimbrel/nimbrel_wrapper.h"
 #include "game/shell/services/vibration_manager.h"
 
@@ -115,6 +117,37 @@ TEST(LevelEnd, AWinUnlocksAndALossRestartsAndBothAreReported) {
 {"event":"level_completed","level":4}
 {"event":"level_started","level":5}
 )");
+}
+
+TEST(LevelEnd, AWinAfterAnotherLevelWasAskedForCountsForNothing) {
+    Game game;
+    TestBoard().OpenIn(game);
+    CustomSceneManager::LoadLevelScene(9);
+    game.GetSystem<TheGame::LevelEndSystem>().SendEvent(TheGame::LevelCompleteEvent{});
+    game.WaitForLevel();
+    EXPECT_EQ(CustomSceneManager::LastUnlockedLevel(), 1);
+}
+
+TEST(LevelEnd, AWinWhileThePausePanelUnfoldsStands) {
+    Game game;
+    TestBoard().OpenIn(game);
+    game.Tap(Game::PauseButton());
+    game.GetSystem<TheGame::LevelEndSystem>().SendEvent(TheGame::LevelCompleteEvent{});
+    game.Run(0.5s);
+    EXPECT_TRUE(game.IsWon());
+}
+
+TEST(Services, TheLoggingHandlersReportEachCallAndGrantTheReward) {
+    const Engine::LogCapture log;
+    TheGame::Scripts::Services::AnalyticsEditorHandler analytics;
+    analytics.SendLevelStarted(3);
+    analytics.SendLevelFailed(3);
+    Ads::EditorAd::AdEditorLogHandler ads;
+    ads.ShowInter(nullptr);
+    ads.ShowRewarded([](bool earned) { Engine::Log::Info(earned ? "earned" : "declined"); });
+    EXPECT_THAT(log.Texts(Engine::LogLevel::Info),
+                ElementsAre("AnalyticsEditor: Level Started 3", "AnalyticsEditor: Level Failed 3",
+                            "AdEditor - ShowInter", "AdEditor - ShowRewarded", "earned"));
 }
 
 TEST(Services, APurchaseIsReportedAsANegativeAmount) {

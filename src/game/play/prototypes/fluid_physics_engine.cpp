@@ -128,7 +128,7 @@ Vector3 FluidPhysicsEngine::SpikyKernelGradient(float distance,
     return directionFromCenter * SpikyKernelFirstDerivative(distance);
 }
 
-std::array<int, 8> FluidPhysicsEngine::GetNearbyKeys(Cell3D cell, const Vector3& position) {
+std::array<int, 8> FluidPhysicsEngine::GetNearbyKeys(const Cell3D& cell, const Vector3& position) {
     const Vector3 centre = (Vector3(cell) + 0.5F) * SpatialHashing::CellSize();
     const Cell3D toCorner = 2 * Cell3D(glm::greaterThanEqual(position, centre)) - 1;
     std::array<int, 8> keys{};

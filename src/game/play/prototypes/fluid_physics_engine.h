@@ -56,9 +56,11 @@ public:
     static float SpikyKernelSecondDerivative(float distance);
     static Vector3 SpikyKernelGradient(float distance, const Vector3& directionFromCenter);
 
-    static NineKeys GetNearbyKeys(Cell3D cell) { return SpatialHashing::GetNearbyKeys(cell); }
+    static NineKeys GetNearbyKeys(const Cell3D& cell) {
+        return SpatialHashing::GetNearbyKeys(cell);
+    }
     /// The keys of the eight cells that meet at the cell's corner nearest to the position.
-    static std::array<int, 8> GetNearbyKeys(Cell3D cell, const Vector3& position);
+    static std::array<int, 8> GetNearbyKeys(const Cell3D& cell, const Vector3& position);
 
     std::vector<FluidParticle> fluidParticles;  ///< added by `CreateParticle` only
     int dimensions = 10;

@@ -21,17 +21,17 @@ Cell3D CellAt(const Engine::Vector3& position, float cellSize) {
             Engine::TruncateToInt(scaled.z)};
 }
 
-bool IsInside(Cell3D cell, int dimensions) {
+bool IsInside(const Cell3D& cell, int dimensions) {
     return std::min({cell.x, cell.y, cell.z}) >= 0 &&
            std::max({cell.x, cell.y, cell.z}) < dimensions;
 }
 
 /// Unsigned, because the key of a cell far outside may wrap.
-int KeyOf(glm::uvec3 cell, unsigned dimensions) {
+int KeyOf(const glm::uvec3& cell, unsigned dimensions) {
     return static_cast<int>(cell.x + dimensions * (cell.y + dimensions * cell.z));
 }
 
-NineKeys KeysAround(glm::uvec3 cell, int dimensions) {
+NineKeys KeysAround(const glm::uvec3& cell, int dimensions) {
     NineKeys keys{KeyOf(cell, dimensions)};
     std::ranges::transform(QuarnPlugins::Grid::allOffsets, keys.begin() + 1, [&](auto offset) {
         return KeyOf(cell + glm::uvec3(offset.x, offset.y, 0), dimensions);
@@ -65,13 +65,13 @@ void SpatialHashing::SetDimensions(int count) {
 Cell3D SpatialHashing::GetCell(const Engine::Vector3& position) {
     return CellAt(position, CellSize());
 }
-bool SpatialHashing::Contains(Cell3D cell) {
+bool SpatialHashing::Contains(const Cell3D& cell) {
     return IsInside(cell, Dimensions());
 }
-int SpatialHashing::Hash(Cell3D cell) {
+int SpatialHashing::Hash(const Cell3D& cell) {
     return KeyOf(cell, Dimensions());
 }
-NineKeys SpatialHashing::GetNearbyKeys(Cell3D cell) {
+NineKeys SpatialHashing::GetNearbyKeys(const Cell3D& cell) {
     return KeysAround(cell, Dimensions());
 }
 
@@ -83,17 +83,17 @@ SpatialHashing2D::SpatialHashing2D(float cellSize, int dimensions)
 Cell2D SpatialHashing2D::GetCellPosition(const Engine::Vector3& position) const {
     return CellAt(position, cellSize);
 }
-bool SpatialHashing2D::Contains(Cell2D cell) const {
+bool SpatialHashing2D::Contains(const Cell2D& cell) const {
     return IsInside({cell, 0}, dimensions);
 }
-int SpatialHashing2D::Hash(Cell2D cell) const {
+int SpatialHashing2D::Hash(const Cell2D& cell) const {
     return KeyOf({cell, 0}, dimensions);
 }
-NineKeys SpatialHashing2D::GetNearbyKeys(Cell2D cell) const {
+NineKeys SpatialHashing2D::GetNearbyKeys(const Cell2D& cell) const {
     return KeysAround({cell, 0}, dimensions);
 }
 
-const std::vector<int>& SpatialHashing2D::GetNeighborIdx(Cell2D cell) {
+const std::vector<int>& SpatialHashing2D::GetNeighborIdx(const Cell2D& cell) {
     neighborList.clear();
     for (const int key : GetNearbyKeys(cell))
         neighborList.insert(neighborList.end(), hashGrid[key].begin(), hashGrid[key].end());

@@ -39,9 +39,9 @@ public:
 
     /// Truncates toward zero.
     static Cell3D GetCell(const Engine::Vector3& position);
-    static bool Contains(Cell3D cell);
-    static int Hash(Cell3D cell);
-    static NineKeys GetNearbyKeys(Cell3D cell);
+    static bool Contains(const Cell3D& cell);
+    static int Hash(const Cell3D& cell);
+    static NineKeys GetNearbyKeys(const Cell3D& cell);
 };
 
 /// A square of cells with a corner at the origin, and the indices listed in each.
@@ -51,14 +51,14 @@ public:
 
     /// Truncates toward zero.
     Cell2D GetCellPosition(const Engine::Vector3& position) const;
-    bool Contains(Cell2D cell) const;
-    int Hash(Cell2D cell) const;
-    NineKeys GetNearbyKeys(Cell2D cell) const;
+    bool Contains(const Cell2D& cell) const;
+    int Hash(const Cell2D& cell) const;
+    NineKeys GetNearbyKeys(const Cell2D& cell) const;
 
     void SetHash(int hash, int index) { hashGrid.Add(hash, index); }
     void ClearHashGrid() { hashGrid.Clear(); }
     /// What the nine cells hold. The next call refills the list.
-    const std::vector<int>& GetNeighborIdx(Cell2D cell);
+    const std::vector<int>& GetNeighborIdx(const Cell2D& cell);
 
 private:
     Buckets hashGrid;

@@ -14,14 +14,14 @@ using Comparison = std::function<int(const T&, const T&)>;
 template <class T>
 class ComparisonComparer {
 public:
-    explicit ComparisonComparer(Comparison<T> comparison) : comparison(std::move(comparison)) {}
+    explicit ComparisonComparer(Comparison<T> comparison) : _comparison(std::move(comparison)) {}
 
-    int Compare(const T& x, const T& y) const { return comparison(x, y); }
+    int Compare(const T& x, const T& y) const { return _comparison(x, y); }
 
     /// Throws `std::bad_any_cast` for a value that is not a `T`. An empty one is a null `T`, where
     /// `T` is a kind of pointer.
     int Compare(const std::any& o1, const std::any& o2) const {
-        return comparison(Unbox(o1), Unbox(o2));
+        return _comparison(Unbox(o1), Unbox(o2));
     }
 
     bool operator()(const T& x, const T& y) const { return Compare(x, y) < 0; }
@@ -34,7 +34,7 @@ private:
         return std::any_cast<T>(boxed);
     }
 
-    Comparison<T> comparison;
+    Comparison<T> _comparison;
 };
 
 }  // namespace QuarnLib

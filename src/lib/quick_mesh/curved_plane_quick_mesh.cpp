@@ -16,13 +16,16 @@ void CurvedPlaneQuickMesh::GenerateVertices() {
 
 void CurvedPlaneQuickMesh::AddPair(float y, float z) {
     for (const float u : {0.0F, 1.0F}) {
-        const Vector3 point(u * xSize, y, z);
-        const Vector3 inner(point.x, std::max(y, roundness), std::min(z, zSize - roundness));
-        const Vector3 normal = Engine::Normalized(inner - point);
-        vertices.push_back(inner - normal * roundness);
-        normals.push_back(normal);
+        SetVertex(u * xSize, y, z);
         uv.emplace_back(u, (z + y) / (zSize + ySize));
     }
+}
+
+void CurvedPlaneQuickMesh::SetVertex(float x, float y, float z) {
+    const Vector3 inner(x, std::max(y, roundness), std::min(z, zSize - roundness));
+    const Vector3 normal = Engine::Normalized(inner - Vector3(x, y, z));
+    vertices.push_back(inner - normal * roundness);
+    normals.push_back(normal);
 }
 
 std::vector<int> CurvedPlaneQuickMesh::CreateTriangles() const {

@@ -19,6 +19,8 @@ private:
     std::vector<int> CreateTriangles() const override;
     /// Both edges of the strip, at a point of the unrounded floor and wall.
     void AddPair(float y, float z);
+    /// A point in the corner is carried onto the bend.
+    void SetVertex(float x, float y, float z);
 
     ENGINE_DESCRIBE(CurvedPlaneQuickMesh, (QuickMeshBase), xSize, ySize, zSize, roundness,
                     extraVrtxNumber)

@@ -6,12 +6,16 @@ void PlaneQuickMesh::GenerateVertices() {
     for (int row = 0; row <= gridNumberZ; ++row) {
         for (int column = 0; column <= gridNumberX; ++column) {
             const Vector2 share = Vector2(column, row) / Vector2(gridNumberX, gridNumberZ);
-            vertices.emplace_back(share.x * xSize, 0, share.y * zSize);
-            normals.push_back(Engine::Axis::up);
+            SetVertex(share.x * xSize, 0, share.y * zSize);
             uv.push_back(share);
         }
     }
     Center({xSize, 0, zSize});
+}
+
+void PlaneQuickMesh::SetVertex(float x, float y, float z) {
+    vertices.emplace_back(x, y, z);
+    normals.push_back(Engine::Axis::up);
 }
 
 std::vector<int> PlaneQuickMesh::CreateTriangles() const {

@@ -15,6 +15,7 @@ public:
 private:
     void GenerateVertices() override;
     std::vector<int> CreateTriangles() const override;
+    void SetVertex(float x, float y, float z);
 
     ENGINE_DESCRIBE(PlaneQuickMesh, (QuickMeshBase), xSize, zSize, gridNumberX, gridNumberZ)
 };

@@ -52,8 +52,8 @@ std::vector<int> RoundedCubeQuickMesh::CreateTriangles() const {
             SetQuad(triangles, here, next, here + ring, next + ring);
         }
     }
-    CreateFace(triangles, Cap::Top);
-    CreateFace(triangles, Cap::Bottom);
+    CreateTopFace(triangles);
+    CreateBottomFace(triangles);
     return triangles;
 }
 

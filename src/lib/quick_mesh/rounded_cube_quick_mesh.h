@@ -28,6 +28,8 @@ private:
     void AddInnerGrid(int level);
     /// Where those grid lines of the unrounded box meet.
     void SetVertex(int column, int level, int row);
+    void CreateTopFace(std::vector<int>& triangles) const { CreateFace(triangles, Cap::Top); }
+    void CreateBottomFace(std::vector<int>& triangles) const { CreateFace(triangles, Cap::Bottom); }
     void CreateFace(std::vector<int>& triangles, Cap cap) const;
     int CapVertex(Cap cap, int column, int row) const;
 

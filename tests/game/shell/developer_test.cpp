@@ -128,6 +128,16 @@ TEST_F(Console, AListenerOpensItOnce) {
     EXPECT_FALSE(DevWindow::InstanceExists());
 }
 
+TEST_F(Console, ACopyMadeByHandLivesBesideTheInstance) {
+    Open();
+    const auto instance = DevWindow::Instance();
+    const auto copy = Engine::Instantiate(Engine::Resources::LoadTemplate("DevWindow"));
+    game.Step();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetBehaviour<DevWindow>()->outputText->Text(), "Enter password");
+    EXPECT_EQ(DevWindow::Instance(), instance);
+}
+
 TEST(PasswordDigest, IsTheMd5OfTheAsciiText) {
     EXPECT_EQ(DevWindow::CalculateMD5Hash("abc"), "900150983CD24FB0D6963F7D28E17F72");
     EXPECT_EQ(DevWindow::CalculateMD5Hash("aé水"), DevWindow::CalculateMD5Hash("a??"));

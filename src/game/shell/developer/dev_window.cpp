@@ -70,7 +70,7 @@ std::string DevWindow::CalculateMD5Hash(std::string_view input) {
     return digest;
 }
 
-void DevWindow::OnAwake() {
+void DevWindow::Awake() {
     const Ref<DevWindow> self = this;
     login = LoggedIn();
     sendButton->AddClickListener([self] { self->OnSendButtonClicked(); });

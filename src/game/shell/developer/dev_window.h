@@ -53,7 +53,8 @@ public:
     std::string password;  ///< its digest; while this is empty, nothing unlocks the console
 
 private:
-    void OnAwake() override;
+    /// In place of the singleton's own, so only a console that was asked for becomes the instance.
+    void Awake() override;
     void OnEnable() override { DevWindowActive = true; }
     void OnDisable() override { DevWindowActive = false; }
 

@@ -1,3 +1,4 @@
+#include "engine/content/content.h"
 #include "scene/binding/component_extentions.h"
 #include "scene/binding/filter_extensions.h"
 #include "scene/binding/game_object_entity_extensions.h"
@@ -70,6 +71,50 @@ TEST_F(Binding, SetUpSkipsAComponentThatIsNotToBeAdded) {
         R"("Post": {"GameObjectEntity": {}, "DestroyLaterSerialized": {"add": false}, "CamTargetLookSerialized": {}, "FollowerCameraSerialized": {}})");
     EXPECT_EQ(GetComponentAndTagNames(EntityOf("Post")),
               "TransformComp,CamTargetLookComp-FollowerCamTagComp");
+}
+
+/// Marks one sound default and, after it, one that cannot serve.
+struct Lamp : IComponent {
+    int watts = 0;
+
+    Lamp Brighter() const { return {.watts = watts + 40}; }
+    static int Broken() { return 1; }
+
+    bool operator==(const Lamp&) const = default;
+
+    static void DescribeMore(Engine::TypeBuilder<Lamp>& type) {
+        type.Mark<OnResetAttribute>("Brighter");
+        type.Mark<OnResetAttribute>("Broken");
+    }
+    ENGINE_DESCRIBE(Lamp, (), watts, Brighter, Broken)
+};
+
+class LampSerialized final : public SerializedComponent<Lamp> {};
+
+TEST_F(Binding, AResetSkipsAndReportsADefaultOfTheWrongType) {
+    const auto lamp = SceneObject::Create()->AddBehaviour<LampSerialized>();
+    lamp->component.watts = 20;
+    lamp->Reset();
+    EXPECT_EQ(lamp->component.watts, 60);
+    EXPECT_THAT(engine.TakeErrors(),
+                ElementsAre("Lamp-Broken-Function cannot take any parameters and has to return "
+                            "ComponentType struct with default values"));
+}
+
+TEST_F(Binding, ATemplateIsSetUpAtOnceInsideAnIterationThatDoesNotVisitIt) {
+    const auto controller = SceneObject::Create()->AddBehaviour<ProbeController>();
+    World& world = controller->GetWorld();
+    engine.WriteContent("post.json", R"({"GameObjectEntity": {}})");
+    const ObjectTemplate post = Engine::Content::LoadTemplate("post.json");
+    GameObjectEntity::CreateEntity(world, post);
+    int visits = 0;
+    controller->probe->bound.ForEach([&](TransformComp&) {
+        ++visits;
+        const Entity made = GameObjectEntity::CreateEntity(world, post, {1, 2, 3}, {});
+        EXPECT_THAT(GetTransform(made)->Position(), IsAt(1, 2, 3));
+    });
+    EXPECT_EQ(visits, 1);
+    EXPECT_EQ(controller->probe->bound.NumberOfEntities(), 2);
 }
 
 TEST_F(Binding, AnObjectLeadsToItsNearestBoundAncestor) {

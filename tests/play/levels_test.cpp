@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "route_player.h"
+
+namespace Testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Under the sanitizers an hour of play takes too long, and shows no more than a few minutes do.
+#ifdef RILLWORKS_CHECKED
+constexpr bool playsEveryLevel = false;
+#else
+constexpr bool playsEveryLevel = true;
+#endif
+
+constexpr int firstFreeLevel = 2;
+constexpr int lastLevel = 15;
+constexpr Seconds longestFairWait = 20s;
+
+PlayReport Win(Game& game, Merging merging = Merging::WhenItPays) {
+    const PlayReport report = RoutePlayer(game, merging).Play();
+    std::printf(
+        "level %2d: %3.0f s, longest wait %4.1f s, %2d purchases, %2d merges, %2d rerolls\n",
+        game.LevelNo(), report.time.count(), report.longestWait.count(), report.purchases,
+        report.merges, report.rerolls);
+    EXPECT_TRUE(report.won);
+    return report;
+}
+
+/// From a minute for the first level after the tutorial to five for the last.
+Seconds IntendedTime(int levelNo) {
+    const float progress =
+        static_cast<float>(levelNo - firstFreeLevel) / (lastLevel - firstFreeLevel);
+    return 1min + progress * Seconds(4min);
+}
+
+TEST(Campaign, IsWonFromTheFirstLaunchIntoTheReplayedLevelsAtTheIntendedPace) {
+    Game game;
+    game.Boot();
+    for (int levelNo = 1; levelNo <= (playsEveryLevel ? lastLevel + 1 : firstFreeLevel);
+         ++levelNo) {
+        SCOPED_TRACE("level " + std::to_string(levelNo));
+        ASSERT_EQ(game.LevelNo(), levelNo);
+        const PlayReport report = Win(game);
+        ASSERT_TRUE(report.won);
+        EXPECT_EQ(report.firstWait.count(), 0);
+        EXPECT_LE(report.longestWait.count(), longestFairWait.count());
+        if (levelNo >= firstFreeLevel && levelNo <= lastLevel) {
+            EXPECT_NEAR(report.time / IntendedTime(levelNo), 1, 0.3);
+        }
+        game.Continue();
+    }
+}
+
+class EveryLevel : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        if (!playsEveryLevel) GTEST_SKIP() << "played in the release build";
+    }
+};
+
+TEST_P(EveryLevel, IsNeitherWonByWaitingNorLostByRerollingAllTheMoneyAway) {
+    Game game;
+    game.Open(GetParam());
+    ASSERT_FALSE(game.RunUntil([&] { return game.IsWon(); }, 5min));
+
+    // The money comes in more slowly than the button takes it.
+    const int rerollPrice = game.Price() / 2;
+    const int mostRerolls = game.Money();
+    for (int i = 0; i < mostRerolls && game.Money() >= rerollPrice; ++i) game.Reroll();
+    ASSERT_LT(game.Money(), rerollPrice);
+    Win(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(firstFreeLevel, lastLevel + 1),
+                         testing::PrintToStringParamName());
+
+class Merges : public EveryLevel {};
+
+TEST_P(Merges, AreNotNeededButWinFaster) {
+    const auto play = [](Merging merging) {
+        Game game;
+        game.Open(GetParam());
+        return Win(game, merging);
+    };
+    const PlayReport plain = play(Merging::Never);
+    EXPECT_LT(play(Merging::WhenItPays).time.count(), plain.time.count());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Merges, testing::Range(8, lastLevel + 1),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace Testing

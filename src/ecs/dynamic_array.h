@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <concepts>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <span>
@@ -28,6 +29,9 @@ concept SearchableElement = std::equality_comparable<T> || std::is_empty_v<T>;
 template <class T>
 class DynamicArray {
 public:
+    /// Selects an element for removal. It may change the element that it examines.
+    using Condition = std::function<bool(T& t)>;
+
     /// A cursor that goes by index, so the array may change under it: appended elements are
     /// visited, and a lowered count ends the walk sooner.
     class DynamicArrayEnumerator {
@@ -134,8 +138,7 @@ public:
     }
 
     /// The remaining elements do not keep their order.
-    template <std::predicate<T&> Condition>
-    void RemoveIfAll(Condition condition) {
+    void RemoveIfAll(const Condition& condition) {
         for (int i = 0; i < numberOfItems;) {
             if (condition(items[i])) {
                 SwapAndRemove(i);
@@ -146,8 +149,7 @@ public:
     }
 
     /// The remaining elements do not keep their order.
-    template <std::predicate<T&> Condition>
-    void RemoveIfFirst(Condition condition) {
+    void RemoveIfFirst(const Condition& condition) {
         for (int i = 0; i < numberOfItems; ++i) {
             if (condition(items[i])) return SwapAndRemove(i);
         }

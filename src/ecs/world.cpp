@@ -55,8 +55,12 @@ void World::DestroyEntity(EntityId entityId) {
 void World::DestroyNow(EntityId entityId) {
     if (Archetype* archetype = GetArchetype(entityId)) {
         const int row = entityDataList[entityId.idx].archetypeIdx;
-        RemoveEntityRow(*archetype, row);
+        DynamicArray<Entity>& entities = archetype->entities;
+        entities.SwapAndRemove(row);
+        entities[entities.Count()] = Entity();
         for (const auto& pool : archetype->componentPools) pool->SwapAndRemove(row);
+        // Only now, so that a reset hook still finds that entity's component in the last row.
+        NoteEntityAt(*archetype, row);
     }
     entityDataList.Free(entityId.idx);
 }
@@ -200,14 +204,15 @@ void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype) {
     newArchetype.entities.Add({this, entityId.idx, entityId.generationId});
     if (old) {
         newArchetype.TakeComponentRow(*old, oldRow);
-        RemoveEntityRow(*old, oldRow);
+        old->entities.SwapAndRemove(oldRow);
+        NoteEntityAt(*old, oldRow);
     } else {
         for (const auto& pool : newArchetype.componentPools) pool->AddComponent();
     }
 }
 
-void World::RemoveEntityRow(Archetype& archetype, int row) {
-    archetype.entities.SwapAndRemove(row);
+/// Tells the entity that has filled a removed row, if one has, where it now is.
+void World::NoteEntityAt(const Archetype& archetype, int row) {
     if (row < archetype.entities.Count()) {
         entityDataList[archetype.entities[row].id.idx].archetypeIdx = row;
     }

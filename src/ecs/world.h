@@ -161,7 +161,7 @@ private:
 
     void MoveToMatchingArchetype(EntityId entityId);
     void ChangeArchetype(EntityId entityId, Archetype& newArchetype);
-    void RemoveEntityRow(Archetype& archetype, int row);
+    void NoteEntityAt(const Archetype& archetype, int row);
     void StoreNewComponents(EntityId entityId, std::span<const ComponentValue> componentValues,
                             std::span<const int> componentIds);
     void UpdateQueries(Archetype& newArchetype);

@@ -102,10 +102,10 @@ Vector2 Game::CentreOf(Ref<Transform> widget) {
 }
 
 std::vector<Entity> Game::Slots() const {
-    return All<UI::PipeSelectionMenuComp>()
-        .at(0)
-        .GetComponent<UI::PipeSelectionMenuComp>()
-        .pipeCardEntities;
+    return *All<UI::PipeSelectionMenuComp>()
+                .at(0)
+                .GetComponent<UI::PipeSelectionMenuComp>()
+                .pipeCardEntities;
 }
 
 int Game::KindOnCard(int slot) const {

@@ -26,10 +26,10 @@ std::string Filter<>::ToString() const {
     using ComponentIdManager::GetComponentNames;
     using TagIdManager::GetTagNames;
     const ComponentMask& mask = query->componentMask;
-    return "Filter<" + GetComponentNames(mask.includeComponentSet.Iterate()) + ">.Exclude<" +
-           GetComponentNames(mask.excludeComponentSet.Iterate()) + ">.Tag<" +
-           GetTagNames(mask.includeTagSet.Iterate()) + ">.Exclude<" +
-           GetTagNames(mask.excludeTagSet.Iterate()) + ">";
+    return "Filter<" + GetComponentNames(mask.includeComponentSet.Ids()) + ">.Exclude<" +
+           GetComponentNames(mask.excludeComponentSet.Ids()) + ">.Tag<" +
+           GetTagNames(mask.includeTagSet.Ids()) + ">.Exclude<" +
+           GetTagNames(mask.excludeTagSet.Ids()) + ">";
 }
 
 void Filter<>::RequireBound() const {

@@ -19,10 +19,10 @@ bool Query::IsEmpty() const {
 std::string Query::ToString() const {
     using ComponentIdManager::GetComponentNames;
     using TagIdManager::GetTagNames;
-    return "Comp(" + GetComponentNames(componentMask.includeComponentSet.Iterate()) +
-           ") - Exclude(" + GetComponentNames(componentMask.excludeComponentSet.Iterate()) +
-           ") - Tag(" + GetTagNames(componentMask.includeTagSet.Iterate()) + ") - Exclude(" +
-           GetTagNames(componentMask.excludeTagSet.Iterate()) + ")";
+    return "Comp(" + GetComponentNames(componentMask.includeComponentSet.Ids()) + ") - Exclude(" +
+           GetComponentNames(componentMask.excludeComponentSet.Ids()) + ") - Tag(" +
+           GetTagNames(componentMask.includeTagSet.Ids()) + ") - Exclude(" +
+           GetTagNames(componentMask.excludeTagSet.Ids()) + ")";
 }
 
 }  // namespace Quarn::Ecs

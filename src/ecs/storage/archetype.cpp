@@ -13,7 +13,7 @@ Archetype::Archetype(BitSet componentBitSet, BitSet tagBitSet)
     : componentBitSet(std::move(componentBitSet)),
       tagBitSet(std::move(tagBitSet)),
       entities(initialEntityRows),
-      componentIds(this->componentBitSet.Iterate()),
+      componentIds(this->componentBitSet.Ids()),
       poolsById(ComponentIdManager::NumberOfComponents()) {
     for (const int id : componentIds) {
         componentPools.push_back(ComponentIdManager::GetComponentPoolType(id)());
@@ -52,7 +52,7 @@ void Archetype::Unlock() {
 
 std::string Archetype::ToString() const {
     return "Comp(" + ComponentIdManager::GetComponentNames(componentIds) + ") - Tag(" +
-           TagIdManager::GetTagNames(tagBitSet.Iterate()) + ")";
+           TagIdManager::GetTagNames(tagBitSet.Ids()) + ")";
 }
 
 }  // namespace Quarn::Ecs

@@ -47,13 +47,13 @@ public:
 
     const BitSet componentBitSet;
     const BitSet tagBitSet;
+    int lockCounter = 0;  ///< the iterations that hold it; written by `Lock` and `Unlock` alone
     DynamicArray<Entity> entities;
     const std::vector<int> componentIds;                          ///< ascending
     std::vector<std::unique_ptr<IComponentPool>> componentPools;  ///< parallel to `componentIds`
 
 private:
     std::vector<IComponentPool*> poolsById;
-    int lockCounter = 0;
     int rowsAtFirstLock = 0;
 };
 

@@ -14,6 +14,21 @@ int WordsFor(int numberOfIds) {
 
 }  // namespace
 
+BitSet::IdWalk BitSet::IdWalk::begin() const {
+    IdWalk first = *this;
+    return ++first;
+}
+
+int BitSet::IdWalk::operator*() const {
+    return intIdx * SetBitLenght + std::countr_zero(unvisited);
+}
+
+BitSet::IdWalk& BitSet::IdWalk::operator++() {
+    unvisited &= unvisited - 1;
+    while (unvisited == 0 && intIdx + 1 < numberOfSets) unvisited = sets[++intIdx];
+    return *this;
+}
+
 BitSet::BitSet(int numberOfSets)
     : sets(std::make_shared<Word[]>(numberOfSets)), numberOfSets(numberOfSets) {}
 
@@ -23,11 +38,9 @@ BitSet BitSet::Clone() const {
     return clone;
 }
 
-std::vector<int> BitSet::Iterate() const {
+std::vector<int> BitSet::Ids() const {
     std::vector<int> ids;
-    for (int id = 0; id < numberOfSets * SetBitLenght; ++id) {
-        if (IsBitSet(id)) ids.push_back(id);
-    }
+    for (const int id : Iterate()) ids.push_back(id);
     return ids;
 }
 

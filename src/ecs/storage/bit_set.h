@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <vector>
@@ -14,6 +15,26 @@ class BitSet {
 public:
     using Word = std::uint32_t;
     static constexpr int SetBitLenght = 32;
+
+    /// A walk over a set's ids, ascending, for one range-for. It reads each word when it gets
+    /// there, so it sees changes to the later words only.
+    class IdWalk {
+    public:
+        explicit IdWalk(const BitSet& set) : sets(set.sets), numberOfSets(set.numberOfSets) {}
+
+        IdWalk begin() const;
+        std::default_sentinel_t end() const { return {}; }
+
+        int operator*() const;
+        IdWalk& operator++();
+        bool operator==(std::default_sentinel_t) const { return unvisited == 0; }
+
+    private:
+        std::shared_ptr<const Word[]> sets;
+        int numberOfSets;
+        int intIdx = -1;
+        Word unvisited = 0;  ///< the bits of that word from the current id on
+    };
 
     /// Without words.
     BitSet() = default;
@@ -42,8 +63,9 @@ public:
     }
 
     BitSet Clone() const;
-    /// The ids in the set, ascending.
-    std::vector<int> Iterate() const;
+    IdWalk Iterate() const { return IdWalk(*this); }
+    /// The ids in the set now, ascending.
+    std::vector<int> Ids() const;
     int NumberOfSetBits() const;
 
     /// All the words, or-ed together.

@@ -6,12 +6,11 @@
 namespace Quarn::Ecs {
 
 int EventIdCounter::Take() {
-    static int counter = 0;
-    if (counter == EventManager::MaxNumberOfEvents) {
-        throw std::length_error("A program can use at most " + std::to_string(counter) +
+    if (Counter == EventManager::MaxNumberOfEvents) {
+        throw std::length_error("A program can use at most " + std::to_string(Counter) +
                                 " event types");
     }
-    return counter++;
+    return Counter++;
 }
 
 void EventManager::Slot::EmptyCurrent() {

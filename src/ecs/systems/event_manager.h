@@ -16,12 +16,15 @@ template <class T>
 concept EventType =
     std::derived_from<T, IEvent> || std::convertible_to<T, std::shared_ptr<const IEvent>>;
 
-namespace EventIdCounter {
+/// Hands out the event ids of the process, none of them twice.
+class EventIdCounter {
+public:
+    /// The next unused id. Throws `std::length_error` when there is none.
+    static int Take();
 
-/// The next unused id of the process. Throws `std::length_error` when there is none.
-int Take();
-
-}  // namespace EventIdCounter
+private:
+    static inline int Counter = 0;
+};
 
 /// An event type's id, taken at its first use and the same for every manager.
 template <EventType T>

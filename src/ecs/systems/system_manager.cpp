@@ -31,7 +31,7 @@ void ForEachActive(std::span<System* const> systems, Call call) {
 
 }  // namespace
 
-SystemManager::SystemManager(World& world) : world(world), stateSystemGroups(initialStateCount) {
+SystemManager::SystemManager(World& world) : stateSystemGroups(initialStateCount), world(world) {
     systems.reserve(initialSystemCapacity);
     Engine::RunLocal<ClearsDTime>();
 }
@@ -40,8 +40,9 @@ void SystemManager::Register(std::unique_ptr<System> system, const std::vector<i
                              FieldFiller fillFields) {
     System& added = *system;
     if (FindSystem(typeid(added))) ThrowDuplicate(typeid(added));
-    systemMap.emplace(typeid(added), Registration{std::move(system), fillFields});
+    systemMap.emplace(typeid(added), std::move(system));
     systems.push_back(&added);
+    fieldFillers.push_back(fillFields);
     added.world = &world;
     added.manager = this;
     if (states.empty()) AddToGroup(added, 0);
@@ -56,7 +57,7 @@ void SystemManager::AddToGroup(System& system, int s) {
 
 System* SystemManager::FindSystem(std::type_index type) const {
     const auto found = systemMap.find(type);
-    return found == systemMap.end() ? nullptr : found->second.system.get();
+    return found == systemMap.end() ? nullptr : found->second.get();
 }
 
 void SystemManager::Inject(Engine::Ref<Engine::Object> o) {
@@ -71,8 +72,8 @@ void SystemManager::ClaimInjectedType(std::type_index type) {
 
 void SystemManager::HandleInjections() {
     FilterBinder binder(world);
-    for (System* system : systems) {
-        systemMap.at(typeid(*system)).fillFields(*system, binder, injections);
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        fieldFillers[i](*systems[i], binder, injections);
     }
 }
 

@@ -84,17 +84,16 @@ public:
         return static_cast<T*>(FindSystem(typeid(T)));
     }
 
-    std::vector<System*> systems;  ///< in the order they were added
-    int newState = 0;
     EventManager eventManager;
+    int newState = 0;  ///< the state that was requested last
+
+    // Written by `AddSystem` alone. The lists are in the order of adding.
+    std::vector<System*> systems;
+    std::vector<std::vector<System*>> stateSystemGroups;  ///< by state
+    std::unordered_map<std::type_index, std::unique_ptr<System>> systemMap;
 
 private:
     using FieldFiller = void (*)(System&, FilterBinder&, const Injector&);
-
-    struct Registration {
-        std::unique_ptr<System> system;
-        FieldFiller fillFields;
-    };
 
     template <class T>
     static void FillFields(System& system, FilterBinder& binder, const Injector& injector) {
@@ -116,8 +115,7 @@ private:
 
     World& world;
     int state = 0;
-    std::vector<std::vector<System*>> stateSystemGroups;
-    std::unordered_map<std::type_index, Registration> systemMap;
+    std::vector<FieldFiller> fieldFillers;  ///< parallel to `systems`
     std::unordered_set<std::type_index> injectedTypes;
     Injector injections;
 };

@@ -8,6 +8,7 @@
 #include "scene/binding/entity_extensions.h"
 #include "scene/binding/serialized_component.h"
 #include "scene/binding/serialized_tag.h"
+#include "scene/shared_list.h"
 
 // The words that nearly every line of the game uses. The game's own namespaces share no parent, so
 // these are declared where all of them look.
@@ -15,6 +16,7 @@
 using Engine::Behaviour, Engine::ObjectTemplate, Engine::Ref, Engine::SceneObject,
     Engine::Transform;
 using Engine::Color, Engine::Vector2, Engine::Vector3;
+using Quarn::Items, Quarn::Share, Quarn::SharedList;
 using Quarn::Ecs::ComponentValue, Quarn::Ecs::IComponent, Quarn::Ecs::IEvent, Quarn::Ecs::ITag;
 using Quarn::Ecs::DTime, Quarn::Ecs::Entity, Quarn::Ecs::Filter, Quarn::Ecs::System,
     Quarn::Ecs::World;

@@ -49,7 +49,7 @@ TypeLists GameTypes() {
         Play::Tutorial::TutorialInitializeComp, Play::Tutorial::TutorialComp,
         Play::Outline::OutlineComp, Play::MoneyCollector::MoneyCollectorComp,
         Play::Messages::SendMessageComp, Play::Messages::MessagesComp,
-        Play::Pipe::ToMergeEffectComp, Play::Pipe::PipeInputComp, Play::Pipe::FlowPathHolderComp,
+        Play::Merge::ToMergeEffectComp, Play::Pipe::PipeInputComp, Play::Pipe::FlowPathHolderComp,
         Play::Pipe::FlowPathComp, Play::Pipe::FluidFlowInPipeComp, Play::Pipe::BouncePipeComp,
         Play::Pipe::PipeFlipComp, Play::Pipe::PipeSnapEffectComp, Play::Pipe::UndoPipeEffectComp,
         Play::Pipe::PipeReleaseSuccessComp, Play::Pipe::PipeReleaseFailComp,
@@ -72,3 +72,51 @@ TypeLists GameTypes() {
 }
 
 }  // namespace QuarnGame
+
+// The array, with its enumerator, of every component above. Naming them here compiles each
+// operation for each of them, also those that no pool calls.
+namespace Quarn::Ecs {
+
+template class DynamicArray<QuarnGame::Collectibles::CollectibleComp>;
+template class DynamicArray<QuarnGame::Collectibles::CollectibleUIComp>;
+template class DynamicArray<QuarnGame::Collectibles::PlayerMoveComp>;
+template class DynamicArray<QuarnGame::UI::PauseButtonComp>;
+template class DynamicArray<QuarnGame::UI::SettingsToggleComp>;
+template class DynamicArray<QuarnPlugins::Grid::GridComp>;
+template class DynamicArray<QuarnPlugins::Grid::GridPositionComp>;
+template class DynamicArray<TheGame::Scripts::Absorbation::AbsorbationAreaComp>;
+template class DynamicArray<TheGame::Scripts::Absorbation::AbsorbeFluidComp>;
+template class DynamicArray<TheGame::Scripts::CamMovement::RenderCanvasHolderComp>;
+template class DynamicArray<TheGame::Scripts::Fluid::FluidComp>;
+template class DynamicArray<TheGame::Scripts::FluidSpawner::FluidSpawnerComp>;
+template class DynamicArray<TheGame::Scripts::Merge::ToMergeEffectComp>;
+template class DynamicArray<TheGame::Scripts::Messages::MessagesComp>;
+template class DynamicArray<TheGame::Scripts::Messages::SendMessageComp>;
+template class DynamicArray<TheGame::Scripts::MoneyCollector::MoneyCollectorComp>;
+template class DynamicArray<TheGame::Scripts::Outline::OutlineComp>;
+template class DynamicArray<TheGame::Scripts::Pipe::BouncePipeComp>;
+template class DynamicArray<TheGame::Scripts::Pipe::FlowPathComp>;
+template class DynamicArray<TheGame::Scripts::Pipe::FlowPathHolderComp>;
+template class DynamicArray<TheGame::Scripts::Pipe::FluidFlowInPipeComp>;
+template class DynamicArray<TheGame::Scripts::Pipe::PipeComp>;
+template class DynamicArray<TheGame::Scripts::Pipe::PipeFlipComp>;
+template class DynamicArray<TheGame::Scripts::Pipe::PipeInputComp>;
+template class DynamicArray<TheGame::Scripts::Pipe::PipeReleaseFailComp>;
+template class DynamicArray<TheGame::Scripts::Pipe::PipeReleaseSuccessComp>;
+template class DynamicArray<TheGame::Scripts::Pipe::PipeReplacingComp>;
+template class DynamicArray<TheGame::Scripts::Pipe::PipeSnapEffectComp>;
+template class DynamicArray<TheGame::Scripts::Pipe::UndoPipeEffectComp>;
+template class DynamicArray<TheGame::Scripts::Pipe::WrongReplacingComp>;
+template class DynamicArray<TheGame::Scripts::Tutorial::HandMovementComp>;
+template class DynamicArray<TheGame::Scripts::Tutorial::SecondTutorialComp>;
+template class DynamicArray<TheGame::Scripts::Tutorial::TutorialComp>;
+template class DynamicArray<TheGame::Scripts::Tutorial::TutorialInitializeComp>;
+template class DynamicArray<TheGame::Scripts::UI::BuyCardButtonComp>;
+template class DynamicArray<TheGame::Scripts::UI::CreateFromPipeMenuComp>;
+template class DynamicArray<TheGame::Scripts::UI::PipeSelectionMenuComp>;
+template class DynamicArray<TheGame::Scripts::UI::PointerDownComp>;
+template class DynamicArray<TheGame::Scripts::UI::RerollButtonComp>;
+template class DynamicArray<TheGame::Scripts::WorldGrid::WorldGridPositionComp>;
+template class DynamicArray<TheGame::Scripts::WorldMap::WorldStatesComp>;
+
+}  // namespace Quarn::Ecs

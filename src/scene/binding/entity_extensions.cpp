@@ -52,7 +52,7 @@ std::vector<ComponentValue> GetComponents(Entity entity) {
 
 std::vector<std::type_index> GetTags(Entity entity) {
     std::vector<std::type_index> tags;
-    for (const int id : entity.GetArchetype()->tagBitSet.Iterate())
+    for (const int id : entity.GetArchetype()->tagBitSet.Ids())
         tags.emplace_back(Ecs::TagIdManager::GetTagType(id));
     return tags;
 }

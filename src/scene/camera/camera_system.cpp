@@ -13,6 +13,14 @@ Vector3 PointBeside(const Transform& target, const Vector3& local) {
     return target.Position() + target.Rotation() * local;
 }
 
+/// Passes over a target inside a destroyed hierarchy, whose object is gone before its entity is.
+template <class Settings, class Step>
+void ForEachTarget(const Filter<Settings, QuarnEcsIntegration::TransformComp>& targets, Step step) {
+    targets.ForEach([&](Settings& settings, QuarnEcsIntegration::TransformComp& target) {
+        if (target.transform) step(settings, *target.transform);
+    });
+}
+
 float DegreesLeft(const Quaternion& current, const Quaternion& goal) {
     constexpr float alignedDot = 0.999999F;
     return std::abs(glm::dot(current, goal)) > alignedDot ? 0 : Engine::Angle(current, goal);
@@ -43,17 +51,16 @@ void CameraSystem::Start() {
 void CameraSystem::LateUpdate() {
     const Ref<Transform> camera = FindFollowerCamera();
     if (!camera) return;
-    targetFollowLookFilter.ForEach([&](CamTargetFollowLookComp& follow, TransformComp& target) {
-        const Quaternion goalRotation = target.transform->Rotation() * follow.camLocalRotation;
-        MoveToward(*camera, PointBeside(*target.transform, follow.camLocalPos), follow);
+    ForEachTarget(targetFollowLookFilter, [&](CamTargetFollowLookComp& follow, Transform& target) {
+        const Quaternion goalRotation = target.Rotation() * follow.camLocalRotation;
+        MoveToward(*camera, PointBeside(target, follow.camLocalPos), follow);
         TurnToward(*camera, goalRotation, follow);
     });
-    targetFollowFilter.ForEach([&](CamTargetFollowComp& follow, TransformComp& target) {
-        MoveToward(*camera, target.transform->Position() + follow.camOffset, follow);
+    ForEachTarget(targetFollowFilter, [&](CamTargetFollowComp& follow, Transform& target) {
+        MoveToward(*camera, target.Position() + follow.camOffset, follow);
     });
-    targetLookFilter.ForEach([&](CamTargetLookComp& look, TransformComp& target) {
-        TurnToward(*camera, Engine::LookRotation(target.transform->Position() - camera->Position()),
-                   look);
+    ForEachTarget(targetLookFilter, [&](CamTargetLookComp& look, Transform& target) {
+        TurnToward(*camera, Engine::LookRotation(target.Position() - camera->Position()), look);
     });
 }
 
@@ -77,12 +84,12 @@ void CameraSystem::InitTargetFollowCamPos() {
                            const Quaternion& rotation) {
         camera->SetPositionAndRotation(PointBeside(target, position), target.Rotation() * rotation);
     };
-    targetFollowFilter.ForEach([&](CamTargetFollowComp& follow, TransformComp& target) {
-        place(*target.transform, follow.camInitLocalPos, follow.camInitLocalRotation);
-        follow.camOffset = camera->Position() - target.transform->Position();
+    ForEachTarget(targetFollowFilter, [&](CamTargetFollowComp& follow, Transform& target) {
+        place(target, follow.camInitLocalPos, follow.camInitLocalRotation);
+        follow.camOffset = camera->Position() - target.Position();
     });
-    targetFollowLookFilter.ForEach([&](CamTargetFollowLookComp& follow, TransformComp& target) {
-        place(*target.transform, follow.camLocalPos, follow.camLocalRotation);
+    ForEachTarget(targetFollowLookFilter, [&](CamTargetFollowLookComp& follow, Transform& target) {
+        place(target, follow.camLocalPos, follow.camLocalRotation);
     });
 }
 
@@ -96,8 +103,8 @@ void CameraSystem::InitSeeBounds() {
 
 std::vector<Vector3> CameraSystem::SeeBoxCorners() const {
     std::vector<Vector3> corners;
-    targetSeeFilter.ForEach([&](CamTargetSeeComp& box, TransformComp& target) {
-        const Vector3 centre = target.transform->TransformPoint(box.offset);
+    ForEachTarget(targetSeeFilter, [&](CamTargetSeeComp& box, Transform& target) {
+        const Vector3 centre = target.TransformPoint(box.offset);
         constexpr std::array sides{-0.5F, 0.5F};
         for (const float x : sides) {
             for (const float y : sides) {

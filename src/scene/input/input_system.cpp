@@ -29,11 +29,10 @@ void InputSystem::PreUpdate() {
 
 void InputSystem::LinkOnlyJoystick() {
     if (joystickFilter.NumberOfEntities() != 1) return;
-    joystickFilter.ForEach([&](Entity joystick) {
-        joystickListenerFilter.ForEach([&](JoystickListenerComp& listener) {
-            if (!listener.joystickEntities) listener = JoystickListenerComp::LinkedTo({joystick});
-        });
-    });
+    const auto link = [](Entity joystick, JoystickComp&, Entity, JoystickListenerComp& listener) {
+        if (!listener.joystickEntities) listener = JoystickListenerComp::LinkedTo({joystick});
+    };
+    Ecs::Iterator::Iterate(joystickFilter, joystickListenerFilter, link);
 }
 
 void InputSystem::SamplePointer() {

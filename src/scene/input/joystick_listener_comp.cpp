@@ -8,9 +8,8 @@
 namespace Quarn::QuarnEcsIntegration::Input {
 
 JoystickListenerComp JoystickListenerComp::LinkedTo(std::vector<Entity> joysticks) {
-    auto inputs = std::make_shared<std::vector<JoystickInputData>>(joysticks.size());
-    return {.joystickEntities = std::make_shared<std::vector<Entity>>(std::move(joysticks)),
-            .inputs = std::move(inputs)};
+    std::vector<JoystickInputData> inputs(joysticks.size());
+    return {.joystickEntities = Share(std::move(joysticks)), .inputs = Share(std::move(inputs))};
 }
 
 void JoystickListenerComp::ReadJoysticks() const {

@@ -64,6 +64,7 @@ shared_ptr<ITween> SpawnLocalTD::GetTween(Vector3, Vector3, Quaternion) const {
 
 void SpawnLocalTD::Spawn(Entity entity) const {
     const Ref<Transform> transform = QuarnEcsIntegration::GetTransform(entity);
+    if (!transform) return;  // the timeline plays on after its object is gone
     QuarnEcsIntegration::GameObjectEntity::CreateEntity(
         *entity.world, entityPrefab, transform->TransformPoint(localPos),
         transform->Rotation() * Engine::Euler(localRotation));

@@ -53,8 +53,7 @@ TweenFactory& TweenFactory::And(bool isLocal, LoopType loopType, int loopCount) 
 }
 
 void TweenFactory::Start() {
-    entity.AddComponent(
-        TweenComp{.timeLines = make_shared<TweenComp::TimeLines>(std::exchange(timeLines, {}))});
+    entity.AddComponent(TweenComp{.timeLines = Share(std::exchange(timeLines, {}))});
 }
 
 TweenFactory& TweenFactory::AddTween(std::shared_ptr<ITween> tween, float duration) {
@@ -162,7 +161,7 @@ TweenFactory& TweenFactory::FollowPathAndRotate(float duration, std::vector<Vect
 
 TweenFactory& TweenFactory::FollowBezierPath(float duration, std::vector<Vector3> points,
                                              EasingFunction easing) {
-    return FollowBezierPath(duration, make_shared<std::vector<Vector3>>(std::move(points)), easing);
+    return FollowBezierPath(duration, Share(std::move(points)), easing);
 }
 
 TweenFactory& TweenFactory::FollowBezierPath(float duration, SharedList<Vector3> points,

@@ -23,7 +23,19 @@ TEST_F(Archetypes, BitSetsWorkAcrossWordsAndShareThemUnlessCloned) {
     const BitSet clone = tags.Clone();
     tags.ClearBit(31);
     EXPECT_EQ(copy.NumberOfSetBits(), 2);
-    EXPECT_THAT(clone.Iterate(), ElementsAre(0, 31, 32));
+    EXPECT_THAT(clone.Ids(), ElementsAre(0, 31, 32));
+}
+
+TEST_F(Archetypes, AWalkOverABitSetReadsEachWordWhenItGetsThere) {
+    BitSet tags = Tags({0, 5});
+    std::vector<int> seen;
+    for (const int id : tags.Iterate()) {
+        seen.push_back(id);
+        tags.ClearBit(5);
+        tags.SetBit(32);
+    }
+    EXPECT_THAT(seen, ElementsAre(0, 5, 32));
+    EXPECT_THAT(Tags({}).Ids(), ElementsAre());
 }
 
 TEST_F(Archetypes, CombinationsThatHashAlikeStayApart) {

@@ -61,6 +61,15 @@ TEST_F(CameraRig, TurnsOnTheSpotToALookTarget) {
     EXPECT_THAT(Eye().Position(), IsAt(0, 0));
 }
 
+TEST_F(CameraRig, PassesOverATargetWhoseObjectIsGone) {
+    LoadWithTarget(R"("position": [-3, 0, 3])");
+    GetWorld().NewEntity().AddComponents(std::array<ComponentValue, 2>{
+        TransformComp(), CamTargetLookComp{.camMinRotationSpeed = 250}});
+    Frame(0.1F);
+    EXPECT_THAT(engine.Log().Texts(Engine::LogLevel::Error), ElementsAre());
+    EXPECT_THAT(Eye().Rotation(), IsTurned(0, 0, 0));
+}
+
 TEST_F(CameraRig, BacksAwayJustFarEnoughToSeeABox) {
     // The boxes are flat, 1 ahead of the camera, whose half angle is 45 degrees upward.
     const std::tuple<const char*, const char*, float> cases[] = {

@@ -10,7 +10,7 @@ void PlayerSimpleMoveSystem::Update() {
     if (Engine::Input::IsHeld(Engine::Key::A)) steering = -Engine::Axis::right;
     if (Engine::Input::IsHeld(Engine::Key::D)) steering = Engine::Axis::right;
     const Vector3 direction = Engine::Normalized(steering + Engine::Axis::forward);
-    playerFilter.ForEach([&](TransformComp& link, PlayerMoveComp& player) {
+    filterPlayerComp.ForEach([&](TransformComp& link, PlayerMoveComp& player) {
         link.transform->SetPosition(link.transform->Position() +
                                     direction * player.speed * Engine::Time::DeltaTime());
     });

@@ -26,9 +26,9 @@ public:
     void Update() override;
 
 private:
-    Filter<TransformComp, PlayerMoveComp> playerFilter;
+    Filter<TransformComp, PlayerMoveComp> filterPlayerComp;
 
-    ENGINE_DESCRIBE(PlayerSimpleMoveSystem, (System), playerFilter)
+    ENGINE_DESCRIBE(PlayerSimpleMoveSystem, (System), filterPlayerComp)
 };
 
 }  // namespace QuarnGame::Collectibles

@@ -30,7 +30,7 @@ void FlowPathSerialized::OnValidate() {
 
 ComponentValue FlowPathHolderSerialized::GetComponentData(World& /*world*/) {
     return FlowPathHolderComp{.flowPathEntity =
-                                  Quarn::QuarnEcsIntegration::QrnToEntities(flowPathEntity)};
+                                  Share(Quarn::QuarnEcsIntegration::QrnToEntities(flowPathEntity))};
 }
 
 }  // namespace TheGame::Scripts::Pipe

@@ -40,7 +40,7 @@ public:
 
 /// A pipe's flow paths.
 struct FlowPathHolderComp : IComponent {
-    std::vector<Entity> flowPathEntity;
+    SharedList<Entity> flowPathEntity;
 
     bool operator==(const FlowPathHolderComp&) const = default;
 };

@@ -85,7 +85,8 @@ void FluidFlowInPipeSystem::ExamineNewcomer(Entity drop, const FlowPathComp& pat
 
 void FluidFlowInPipeSystem::CalculatePipePath(Entity pipeEntity) {
     if (!pipeEntity.HasComponent<FlowPathHolderComp>()) return;
-    for (const Entity entity : pipeEntity.GetComponent<FlowPathHolderComp>().flowPathEntity) {
+    for (const Entity entity :
+         Items(pipeEntity.GetComponent<FlowPathHolderComp>().flowPathEntity)) {
         auto& path = entity.GetComponent<FlowPathComp>();
         path.pipeFirstPos = path.bezierSpline->GetPointWorld(0);
         path.pipeInitialForward = path.bezierSpline->GetDirection(0);

@@ -31,7 +31,7 @@ void FluidSpawnSystem::EmitDueWaves(FluidSpawnerComp& tap) {
     float emitted = 0;
     while (tap.totalDuration >= tap.flowDuration) {
         tap.totalDuration -= tap.flowDuration;
-        for (const Ref<Transform> spout : tap.spawnPos) {
+        for (const Ref<Transform> spout : Items(tap.spawnPos)) {
             Vector3 position = spout->Position();
             // The drops that a long frame owes are strung out along the stream, not heaped up.
             if (last.IsAlive())

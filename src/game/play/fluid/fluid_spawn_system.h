@@ -12,7 +12,7 @@ namespace TheGame::Scripts::FluidSpawner {
 /// Makes a pipe a tap.
 struct FluidSpawnerComp : IComponent {
     Entity spawnedLastFluid = Entity::Null;
-    std::vector<Ref<Transform>> spawnPos;
+    SharedList<Ref<Transform>> spawnPos;
     Engine::Gradient fluidColorGradient;
     Timer gradientTimer;
     float flowDuration = 0;   ///< seconds between two waves

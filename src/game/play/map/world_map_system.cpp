@@ -48,8 +48,9 @@ void WorldMapSystem::CountDropsOverRegions() {
 }
 
 void WorldMapSystem::Water(Entity entity, WorldStatesComp& region) const {
-    region.waterBuffer[region.bufferCounter] = std::exchange(region.totalFluidThisFrame, 0);
-    region.bufferCounter = (region.bufferCounter + 1) % static_cast<int>(region.waterBuffer.size());
+    std::vector<int>& ring = *region.waterBuffer;
+    ring[region.bufferCounter] = std::exchange(region.totalFluidThisFrame, 0);
+    region.bufferCounter = (region.bufferCounter + 1) % static_cast<int>(ring.size());
     region.wateredValue =
         Engine::Clamp(region.GetWaterBufferAverage(), 0.0F, region.targetFluidFromArea);
 

@@ -10,21 +10,23 @@
 namespace TheGame::Scripts::WorldMap {
 
 float WorldStatesComp::GetWaterBufferAverage() const {
-    return static_cast<float>(std::reduce(waterBuffer.begin(), waterBuffer.end())) /
-           static_cast<float>(waterBuffer.size());
+    return static_cast<float>(std::reduce(waterBuffer->begin(), waterBuffer->end())) /
+           static_cast<float>(waterBuffer->size());
 }
 
 ComponentValue WorldStatesSerialized::GetComponentData(World& /*world*/) {
+    constexpr int framesAveraged = 16;
     WorldStatesComp region = component;
+    region.waterBuffer = Share(std::vector<int>(framesAveraged));
     region.material = GetSceneObject()->GetBehaviour<Engine::MeshRenderer>()->OwnMaterial();
-    for (const Ref<SceneObject> linked : region.linkedStates)
+    for (const Ref<SceneObject> linked : Items(region.linkedStates))
         linked->GetBehaviour<Engine::MeshRenderer>()->SetSharedMaterial(region.material);
     return region;
 }
 
 void WorldStatesSerialized::CalculateArea() {
     component.targetFluidFromArea = CalculateAreaCost(GetSceneObject());
-    for (const Ref<SceneObject> linked : component.linkedStates)
+    for (const Ref<SceneObject> linked : Items(component.linkedStates))
         component.targetFluidFromArea += CalculateAreaCost(linked);
 }
 

@@ -9,11 +9,11 @@ namespace TheGame::Scripts::WorldMap {
 /// One region of the map, watered by the drops that flow in pipes over it.
 struct WorldStatesComp : IComponent {
     float targetFluidFromArea = 0;               ///< how many drops fill it
-    std::vector<Ref<SceneObject>> linkedStates;  ///< further meshes that belong to it
+    SharedList<Ref<SceneObject>> linkedStates;   ///< further meshes that belong to it
     std::shared_ptr<Engine::Material> material;  ///< its own, shared with those
     float wateredValue = 0;
     int totalFluidThisFrame = 0;
-    std::array<int, 16> waterBuffer{};  ///< a ring of the last frames' counts
+    SharedList<int> waterBuffer;  ///< a ring of the last frames' counts, made at set-up
     int bufferCounter = 0;
     float colorT = 0;  ///< the smoothed fill, 0 to 1
     Ref<Engine::MeshText> meshText;

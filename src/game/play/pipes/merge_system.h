@@ -4,7 +4,7 @@
 #include "game/play/pipes/pipe_comp.h"
 #include "game/play/pipes/pipe_replacing_system.h"
 
-namespace TheGame::Scripts::Pipe {
+namespace TheGame::Scripts::Merge {
 
 /// A dropped pipe on its flight into its partner.
 struct ToMergeEffectComp : IComponent {
@@ -14,6 +14,12 @@ struct ToMergeEffectComp : IComponent {
 
     bool operator==(const ToMergeEffectComp&) const = default;
 };
+
+}  // namespace TheGame::Scripts::Merge
+
+namespace TheGame::Scripts::Pipe {
+
+using Merge::ToMergeEffectComp;
 
 /// Flies a dropped pipe into its partner, which then rises one level.
 class MergeSystem final : public System {

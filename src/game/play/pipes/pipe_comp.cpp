@@ -3,7 +3,7 @@
 namespace TheGame::Scripts::Pipe {
 
 void PipeComp::SetActiveColliders(bool active) const {
-    for (const Ref<SceneObject> object : colliderGameobjs) object->SetActive(active);
+    for (const Ref<SceneObject> object : Items(colliderGameobjs)) object->SetActive(active);
 }
 
 ComponentValue PipeSerialized::GetComponentData(World& /*world*/) {

@@ -9,10 +9,10 @@ namespace TheGame::Scripts::Pipe {
 
 /// What every pipe has. Taps and collectors differ only in the further components they carry.
 struct PipeComp : IComponent {
-    std::vector<Ref<SceneObject>> colliderGameobjs;  ///< switched off while the pipe is held
-    Ref<Engine::PolygonCollider2D> meshCollider2D;   ///< the body, which is never switched off
+    SharedList<Ref<SceneObject>> colliderGameobjs;  ///< switched off while the pipe is held
+    Ref<Engine::PolygonCollider2D> meshCollider2D;  ///< the body, which is never switched off
     Ref<Transform> modelTransform;
-    std::vector<Ref<Transform>> pipeInputPositions;  ///< the openings
+    SharedList<Ref<Transform>> pipeInputPositions;  ///< the openings
     Ref<Transform> holdInputPos;  ///< the point that lies under the finger when the pipe is bought
     Vector3 defaultScale;         ///< of the model
     int pipeTypeIdx = 0;          ///< the kind: the `idx` of the card that makes it

@@ -95,10 +95,11 @@ Vector3 PipeReplacingSystem::GetSnapPosToOutputPos(Entity pipe, float radius, bo
     const int count = Quarn::QuarnEcsIntegration::EntitiesNonAlloc(pipeFilter, entitiesBuffer);
     float best = radius;
     Vector3 offset;
-    for (const Ref<Transform> opening : pipe.GetComponent<PipeComp>().pipeInputPositions) {
+    for (const Ref<Transform> opening : Items(pipe.GetComponent<PipeComp>().pipeInputPositions)) {
         for (const Entity other : std::span(entitiesBuffer).first(count)) {
             if (other == pipe) continue;
-            for (const Ref<Transform> target : other.GetComponent<PipeComp>().pipeInputPositions) {
+            for (const Ref<Transform> target :
+                 Items(other.GetComponent<PipeComp>().pipeInputPositions)) {
                 const Vector3 move = target->Position() - opening->Position();
                 if (const float distance = Engine::Magnitude(move); distance < best) {
                     best = distance;

@@ -33,7 +33,7 @@ void SetHeld(Entity pipe, const PipeComp& pipeComp, bool held) {
         SetTag<MoneyCollector::DisableMoneyCollectorTag>(pipe, held);
     }
     if (pipe.HasComponent<FlowPathHolderComp>()) {
-        for (const Entity path : pipe.GetComponent<FlowPathHolderComp>().flowPathEntity)
+        for (const Entity path : Items(pipe.GetComponent<FlowPathHolderComp>().flowPathEntity))
             SetTag<CantEnterPipeTag>(path, held);
     }
 }

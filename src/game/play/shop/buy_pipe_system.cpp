@@ -120,7 +120,7 @@ void BuyPipeSystem::RefreshCard(Entity pipe) {
 
 void BuyPipeSystem::GetNewCardsFromSet() {
     pipeSelectionMenuFilter.ForEach([this](PipeSelectionMenuComp& menu) {
-        for (const Entity slotEntity : menu.pipeCardEntities) {
+        for (const Entity slotEntity : Items(menu.pipeCardEntities)) {
             auto& slot = slotEntity.GetComponent<BuyCardButtonComp>();
             slot.buyCard = DrawCard();
             SwitchCardImage(slot.imageEntity, slot.buyCard->image);

@@ -9,7 +9,7 @@ namespace TheGame::Scripts::UI {
 
 /// The row of card slots.
 struct PipeSelectionMenuComp : IComponent {
-    std::vector<Entity> pipeCardEntities;
+    SharedList<Entity> pipeCardEntities;
 
     bool operator==(const PipeSelectionMenuComp&) const = default;
 };
@@ -20,7 +20,7 @@ public:
 
     ComponentValue GetComponentData(World& /*world*/) override {
         return PipeSelectionMenuComp{
-            .pipeCardEntities = Quarn::QuarnEcsIntegration::QrnToEntities(pipeCardEntities)};
+            .pipeCardEntities = Share(Quarn::QuarnEcsIntegration::QrnToEntities(pipeCardEntities))};
     }
 
     ENGINE_DESCRIBE(PipeSelectionMenuSerialized, (SerializedComponent<PipeSelectionMenuComp>),

@@ -6,7 +6,8 @@ namespace TheGame::Scripts::Tutorial {
 
 ComponentValue TutorialSerialized::GetComponentData(World& /*world*/) {
     TutorialComp tutorial = component;
-    tutorial.disabledBuyButtonEntities = Quarn::QuarnEcsIntegration::QrnToEntities(disabledButtons);
+    tutorial.disabledBuyButtonEntities =
+        Share(Quarn::QuarnEcsIntegration::QrnToEntities(disabledButtons));
     tutorial.usedbuyPipeButton = usedbuyPipeButton->entity;
     tutorial.rerollButtonEntity = rerollButtonEntity->entity;
     return tutorial;

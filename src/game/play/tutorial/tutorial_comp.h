@@ -9,8 +9,8 @@ namespace TheGame::Scripts::Tutorial {
 struct TutorialComp : IComponent {
     Ref<SceneObject> tutorialCanvas;
     Ref<SceneObject> hand;
-    Ref<Transform> targetPointToEarnMoney;          ///< where the first pipe belongs
-    std::vector<Entity> disabledBuyButtonEntities;  ///< the slots that stay off throughout
+    Ref<Transform> targetPointToEarnMoney;         ///< where the first pipe belongs
+    SharedList<Entity> disabledBuyButtonEntities;  ///< the slots that stay off throughout
     Entity rerollButtonEntity = Entity::Null;
     Entity usedbuyPipeButton = Entity::Null;  ///< the one slot that the player may use
     Entity lastPlacedEntity = Entity::Null;   ///< the first pipe

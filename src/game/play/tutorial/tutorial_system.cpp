@@ -6,6 +6,7 @@
 #include "game/play/pipes/pipe_release_system.h"
 #include "game/play/save/level_data.h"
 #include "game/play/shop/event_trigger_ui_system.h"
+#include "lib/containers/checked_index.h"
 
 namespace TheGame::Scripts::Tutorial {
 namespace {
@@ -28,7 +29,7 @@ void SwitchSlot(Entity slot, bool on) {
 }
 
 void SwitchRestOfShop(const TutorialComp& tutorial, bool on) {
-    for (const Entity slot : tutorial.disabledBuyButtonEntities) SwitchSlot(slot, on);
+    for (const Entity slot : Items(tutorial.disabledBuyButtonEntities)) SwitchSlot(slot, on);
     Quarn::QuarnEcsIntegration::GetGameObject(tutorial.rerollButtonEntity)
         ->GetBehaviour<Engine::Button>()
         ->SetInteractable(on);
@@ -49,7 +50,7 @@ void ShowHand(Entity entity, const TutorialComp& tutorial, Ref<Transform> target
 bool IsOnBoard(Entity pipe) {
     return pipe.IsAlive() && !pipe.HasComponent<Pipe::PipeReplacingComp>() &&
            !pipe.HasComponent<UI::CreateFromPipeMenuComp>() &&
-           !pipe.HasComponent<Pipe::ToMergeEffectComp>();
+           !pipe.HasComponent<Merge::ToMergeEffectComp>();
 }
 
 void EndStep(Entity entity, TutorialComp& tutorial, int money) {
@@ -113,8 +114,8 @@ void TutorialSystem::TeachSnapping() {
     secondStartTutorialFilter.ForEach(
         [](Entity entity, TutorialComp& tutorial, SecondTutorialComp&) {
             if (!tutorial.delayTimer.Update(DTime::deltaTime)) return;
-            ShowHand(entity, tutorial,
-                     tutorial.lastPlacedEntity.GetComponent<PipeComp>().pipeInputPositions.at(0));
+            const PipeComp& placed = tutorial.lastPlacedEntity.GetComponent<PipeComp>();
+            ShowHand(entity, tutorial, ::QuarnLib::At(Items(placed.pipeInputPositions), 0));
         });
     secondTutorialCheckFilter.ForEach([this](Entity entity, TutorialComp& tutorial,
                                              HandMovementComp& hand, SecondTutorialComp& step) {

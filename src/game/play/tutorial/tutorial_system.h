@@ -43,7 +43,7 @@ private:
         Waiting().Tag<ThirdTutorialTag>().Exclude<HandMovementComp>();
     Showing thirdTutorialCheckFilter = Showing().Tag<ThirdTutorialTag>();
     Filter<HandMovementComp> handMovementFilter;
-    Filter<Pipe::ToMergeEffectComp, TransformComp> toMergeEffectFilter;
+    Filter<Merge::ToMergeEffectComp, TransformComp> toMergeEffectFilter;
     Pipes pipeFilter = Pipes().ExcludeTag<Pipe::StaticPipeTag>();
     Pipes staticPipeFilter = Pipes().Tag<Pipe::StaticPipeTag>();
     Filter<PipeComp, Pipe::PipeReplacingComp> replacingPipeFilter;

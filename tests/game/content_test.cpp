@@ -52,7 +52,7 @@ void ExpectSoundPath(const Pipe::FlowPathSerialized& path, const Pipe::PipeComp&
     EXPECT_NEAR(authoredLength, spline.totalLength, 0.05F);
     spline.CalculateSample();
     EXPECT_GE(spline.samplePoints.size(), 2U);
-    EXPECT_TRUE(std::ranges::any_of(pipe.pipeInputPositions, [&](Ref<Transform> opening) {
+    EXPECT_TRUE(std::ranges::any_of(Items(pipe.pipeInputPositions), [&](Ref<Transform> opening) {
         return Engine::Distance(opening->Position(), spline.GetPointWorld(1)) < 0.01F;
     })) << "the path does not end at an opening";
 }
@@ -88,7 +88,7 @@ TEST(GameContent, EveryKindOfPipeHasACardOfItsOwnAndSoundPaths) {
 
         const auto holder = kind->GetBehaviour<Pipe::FlowPathHolderSerialized>();
         if (!holder) continue;
-        EXPECT_EQ(holder->flowPathEntity.size(), pipe->component.pipeInputPositions.size());
+        EXPECT_EQ(holder->flowPathEntity.size(), Items(pipe->component.pipeInputPositions).size());
         for (const auto flowPath : holder->flowPathEntity) {
             ExpectSoundPath(*flowPath->GetSceneObject()->GetBehaviour<Pipe::FlowPathSerialized>(),
                             pipe->component);

@@ -1,3 +1,4 @@
+#include <ctime>
 #include <fstream>
 
 #include "engine/render/graphics.h"
@@ -18,67 +19,99 @@ constexpr int smallBoard = 500;
 constexpr int largeBoard = 2000;
 /// A second and a half, in which every pipe pays once.
 constexpr int framesPlayed = 90;
-constexpr int framesDrawn = 40;
+constexpr int framesDrawn = 100;
 
-void WholeFrame(benchmark::State& state) {
+/// What the work adds to one of the system's clocks, in milliseconds.
+template <class Work>
+double TimeOf(clockid_t clock, Work&& work) {
+    const auto now = [clock] {
+        timespec time{};
+        clock_gettime(clock, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
+
+std::unique_ptr<Bench::PhysicsReplay> RecordPhysics(int drops) {
     Game game;
-    Bench::OpenStressBoard(game, static_cast<int>(state.range(0)));
-    for ([[maybe_unused]] auto iteration : state) game.Step();
+    Bench::OpenStressBoard(game, drops);
+    return std::make_unique<Bench::PhysicsReplay>(game, framesPlayed);
+}
+
+/// The two sides play the same frames in turns: short enough that both meet the same load on the
+/// machine, and long enough that each has the caches to itself.
+void FrameAgainstBarePhysics(benchmark::State& state, int drops) {
+    constexpr int framesInATurn = 15;
+    const auto replay = RecordPhysics(drops);
+    Game game;
+    Bench::OpenStressBoard(game, drops);
+
+    double whole = 0;
+    double bare = 0;
+    while (state.KeepRunningBatch(framesInATurn)) {
+        whole += TimeOf(CLOCK_THREAD_CPUTIME_ID, [&] { game.Step(framesInATurn); });
+        bare += TimeOf(CLOCK_THREAD_CPUTIME_ID, [&] { replay->Play(framesInATurn); });
+    }
+    state.counters["frame_vs_bare_physics_" + std::to_string(drops)] = whole / bare;
+    state.counters["frame_ms"] = whole / framesPlayed;
+    state.counters["bare_ms"] = bare / framesPlayed;
     state.counters["drops_in_pipes"] = Bench::DropsInPipes(game);
 }
+BENCHMARK_CAPTURE(FrameAgainstBarePhysics, small, smallBoard)->Name("frame_vs_bare_physics_500")->Iterations(framesPlayed);
+BENCHMARK_CAPTURE(FrameAgainstBarePhysics, large, largeBoard)->Name("frame_vs_bare_physics_2000")->Iterations(framesPlayed);
 
-void BarePhysics(benchmark::State& state) {
-    Game game;
-    Bench::OpenStressBoard(game, static_cast<int>(state.range(0)));
-    Bench::PhysicsReplay replay(game, framesPlayed);
-    for ([[maybe_unused]] auto iteration : state) replay.PlayNextFrame();
-}
+/// Four blended quads that each lay a texture over the whole screen.
+class FourLayers {
+public:
+    void Draw() const {
+        constexpr int layers = 4;
+        Engine::Painter painter({});
+        for (int i = 0; i < layers; ++i)
+            painter.Draw(Engine::Quad{.rect = {-1, -1, 2, 2}, .texture = &texture});
+    }
 
-void OnBothBoards(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(smallBoard)->Arg(largeBoard)->Iterations(framesPlayed);
-}
+private:
+    static Engine::Bitmap Veil() {
+        Engine::Bitmap veil(Engine::Screen::Width(), Engine::Screen::Height());
+        std::ranges::fill(veil.pixels, Engine::Pixel::From({0.2F, 0.3F, 0.4F, 0.5F}));
+        return veil;
+    }
 
-BENCHMARK(WholeFrame)->Name("game.frame")->Apply(OnBothBoards);
-BENCHMARK(BarePhysics)->Name("game.bare_physics")->Apply(OnBothBoards);
-const Bench::Ratio small("frame_vs_bare_physics_500", "game.frame/500", "game.bare_physics/500");
-const Bench::Ratio large("frame_vs_bare_physics_2000", "game.frame/2000", "game.bare_physics/2000");
+    Engine::Texture2D texture{Veil()};
+};
 
-void DrawLevel(benchmark::State& state) {
+/// By the wall clock, because the renderer works on threads of its own. Each side draws one picture
+/// again and again, so its quickest time is the one that the machine disturbed least.
+void DrawingAgainstFourLayers(benchmark::State& state) {
     Game game({.graphics = true});
     Bench::OpenStressBoard(game, smallBoard);
     Engine::Camera::Main()->orthographicSize = 12;
     game.Step();
     auto& water = game.GetSystem<TheGame::Scripts::Fluid::FluidRenderSystem>();
-    Graphics::Finish();
-    for ([[maybe_unused]] auto iteration : state) {
-        water.LateUpdate();
-        game.App().Draw();
-        Graphics::Finish();
-    }
-}
+    const FourLayers fourLayers;
 
-void DrawFourLayers(benchmark::State& state) {
-    constexpr int layers = 4;
-    const Testing::HeadlessEngine engine({.graphics = true});
-    Engine::Bitmap picture(Engine::Screen::Width(), Engine::Screen::Height());
-    std::ranges::fill(picture.pixels, Engine::Pixel::From({0.2F, 0.3F, 0.4F, 0.5F}));
-    const Engine::Texture2D texture(std::move(picture));
-    const auto draw = [&] {
-        {
-            Engine::Painter painter({});
-            for (int i = 0; i < layers; ++i)
-                painter.Draw(Engine::Quad{.rect = {-1, -1, 2, 2}, .texture = &texture});
-        }
-        Graphics::Finish();
+    const auto keepQuickest = [](double& quickest, const auto& draw) {
+        quickest = std::min(quickest, TimeOf(CLOCK_MONOTONIC, [&] {
+            draw();
+            Graphics::Finish();
+        }));
     };
-    draw();
-    for ([[maybe_unused]] auto iteration : state) draw();
+    double level = std::numeric_limits<double>::max();
+    double layers = level;
+    for ([[maybe_unused]] auto iteration : state) {
+        keepQuickest(level, [&] {
+            water.LateUpdate();
+            game.App().Draw();
+        });
+        keepQuickest(layers, [&] { fourLayers.Draw(); });
+    }
+    state.counters["render_vs_four_layers"] = level / layers;
+    state.counters["level_ms"] = level;
+    state.counters["four_layers_ms"] = layers;
 }
-
-// By the clock, because the renderer works on threads of its own.
-BENCHMARK(DrawLevel)->Name("render.level")->Iterations(framesDrawn)->UseRealTime();
-BENCHMARK(DrawFourLayers)->Name("render.four_layers")->Iterations(framesDrawn)->UseRealTime();
-const Bench::Ratio drawing("render_vs_four_layers", "render.level", "render.four_layers");
+BENCHMARK(DrawingAgainstFourLayers)->Name("render_vs_four_layers")->Iterations(framesDrawn)->UseRealTime();
 
 /// The most memory that the process has held, so it must be the first to run.
 double PeakMemory() {

@@ -52,6 +52,10 @@ PhysicsReplay::PhysicsReplay(Testing::Game& game, int frameCount)
     PlayNextFrame();
 }
 
+void PhysicsReplay::Play(int frameCount) {
+    for (int i = 0; i < frameCount; ++i) PlayNextFrame();
+}
+
 void PhysicsReplay::PlayNextFrame() {
     const Frame& frame = frames.at(next++);
     for (const Drop& drop : frame.changed) Change(drop);

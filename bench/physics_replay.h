@@ -16,7 +16,7 @@ public:
     /// Plays the game for that many frames. The replay begins where the game stood before them.
     PhysicsReplay(Testing::Game& game, int frameCount);
 
-    void PlayNextFrame();
+    void Play(int frameCount);
 
 private:
     enum class Motion { Pooled, Carried, Free };
@@ -42,6 +42,7 @@ private:
     void CopyBoxes(const Testing::Game& game);
     Frame Record(const Testing::Game& game);
     b2Body* AddDrop(float radius);
+    void PlayNextFrame();
     void Change(const Drop& drop) const;
 
     BareWorld world;

@@ -57,9 +57,10 @@ void ColliderBase::MarkDirty() {
 }
 
 void ColliderBase::Sync() {
+    const Ref<Transform> transform = GetTransform();
     // Read in every case: the transform reports its next move only once it has been read.
-    const Matrix4& localToWorld = GetTransform()->LocalToWorld();
-    RigidbodyBase* body = World().BodyAtOrAbove(GetTransform());
+    const Matrix4& localToWorld = transform->LocalToWorld();
+    RigidbodyBase* body = World().BodyAtOrAbove(transform);
     if (!Checks::IsSound(localToWorld)) {
         Detach();
         throw std::invalid_argument("the pose is not finite, or is far too large");

@@ -25,6 +25,7 @@ public:
         buffer[count++] = &collider;
     }
 
+    LayerMask Mask() const { return mask; }
     bool IsFull() const { return count == buffer.size(); }
     int Count() const { return static_cast<int>(count); }
 

@@ -55,11 +55,17 @@ void Actor2D::CreateFixtures(Collider2D& collider) {
     // Backward, because the body lists its newest fixture first.
     for (auto piece = pieces.All().rbegin(); piece != pieces.All().rend(); ++piece) {
         definition.shape = &ShapeOf(*piece);
-        body->CreateFixture(&definition);
+        entries.push_back(index.Add(*body->CreateFixture(&definition), collider.Layer()));
     }
+    UpdateEnabled();
 }
 
 void Actor2D::RemoveShape(const ColliderBase& collider) {
+    std::erase_if(entries, [&](const QueryIndex2D::Entry& entry) {
+        if (&ColliderOf(*entry.fixture) != &collider) return false;
+        index.Remove(entry);
+        return true;
+    });
     // Box2D moves the centre of mass here, which would change a spinning body's velocity.
     const b2Vec2 velocity = body->GetLinearVelocity();
     ForEachFixture(collider, [this](b2Fixture& fixture) { body->DestroyFixture(&fixture); });
@@ -68,12 +74,26 @@ void Actor2D::RemoveShape(const ColliderBase& collider) {
 }
 
 void Actor2D::Refilter(const ColliderBase& collider) {
-    ForEachFixture(collider, [](b2Fixture& fixture) { fixture.Refilter(); });
+    for (QueryIndex2D::Entry& entry : entries) {
+        if (&ColliderOf(*entry.fixture) != &collider) continue;
+        index.Remove(entry);
+        entry = index.Add(*entry.fixture, collider.Layer());
+        entry.fixture->Refilter();
+    }
+    UpdateEnabled();
+}
+
+void Actor2D::UpdateEnabled() {
+    const auto meetsAnything = [](const QueryIndex2D::Entry& entry) {
+        return Layers::MetBy(entry.layer) != LayerMask{};
+    };
+    body->SetEnabled(GetMotion().dynamic || std::ranges::any_of(entries, meetsAnything));
 }
 
 void Actor2D::OnMotionChanged() {
     body->SetType(GetMotion().dynamic ? b2_dynamicBody : b2_staticBody);
     body->SetFixedRotation(GetMotion().freezeRotation);
+    UpdateEnabled();
     boundsStale = massStale = true;
 }
 
@@ -98,6 +118,7 @@ void Actor2D::SetPose(const Pose& pose) {
 }
 
 void Actor2D::Settle() {
+    for (const QueryIndex2D::Entry& entry : entries) index.Update(entry);
     // Setting the pose is Box2D's one way to have bounds worked out and new contacts looked for.
     if (std::exchange(boundsStale, false)) body->SetTransform(body->GetPosition(), body->GetAngle());
     if (std::exchange(massStale, false) && GetMotion().dynamic) {

@@ -5,6 +5,7 @@
 #include "engine/physics/actor.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/pieces2d.h"
+#include "engine/physics2d/query_index2d.h"
 
 namespace Engine {
 
@@ -16,8 +17,8 @@ inline Collider2D& ColliderOf(b2Fixture& fixture) {
 class Actor2D final : public Actor {
 public:
     /// `pieces` is working room, shared by the world's actors.
-    Actor2D(Transform& transform, b2World& world, Pieces2D& pieces)
-        : Actor(transform), world(world), pieces(pieces) {}
+    Actor2D(Transform& transform, b2World& world, QueryIndex2D& index, Pieces2D& pieces)
+        : Actor(transform), world(world), index(index), pieces(pieces) {}
 
     /// Calls `visit(b2Fixture&)`, which may destroy the fixture.
     template <class Visitor>
@@ -47,11 +48,15 @@ private:
 
     bool OverwriteFixtures(const ColliderBase& collider);
     void CreateFixtures(Collider2D& collider);
+    /// Takes the body out of the solver's sight while it can neither move nor touch anything.
+    void UpdateEnabled();
     b2MassData MassData() const;
 
     b2World& world;
+    QueryIndex2D& index;
     Pieces2D& pieces;
     b2Body* body = nullptr;
+    std::vector<QueryIndex2D::Entry> entries;  ///< one for each fixture
     bool boundsStale = false;
     bool massStale = false;
 };

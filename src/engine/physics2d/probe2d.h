@@ -21,6 +21,8 @@ public:
 
 private:
     void Add(const b2Vec2& corner);
+    /// From the point to the shape without its radius; 0 inside.
+    float DistanceTo(const b2Vec2& point) const;
 
     std::array<b2Vec2, b2_maxPolygonVertices> corners{};
     int count = 0;

@@ -8,24 +8,6 @@ namespace {
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
 
-/// Takes the broad phase's candidates to the exact test.
-struct Searcher {
-    const b2BroadPhase& broadPhase;
-    const Probe2D& probe;
-    Hits<Collider2D>& hits;
-    const Collider2D* ignored;
-
-    bool QueryCallback(int proxyId) const {
-        const auto& proxy = *static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
-        if (!b2TestOverlap(proxy.aabb, probe.Bounds())) return true;
-        Collider2D& collider = ColliderOf(*proxy.fixture);
-        if (&collider != ignored && hits.Wants(collider) && probe.Touches(*proxy.fixture)) {
-            hits.Add(collider);
-        }
-        return !hits.IsFull();
-    }
-};
-
 void AddContact(b2Contact& contact, ContactLog& log) {
     b2WorldManifold manifold{};  // stays zero for a trigger, which has no points
     contact.GetWorldManifold(&manifold);
@@ -60,13 +42,17 @@ int World2D::Overlap(const Collider2D& collider, std::span<Ref<Collider2D>> resu
 
 void World2D::Search(const Probe2D& probe, Hits<Collider2D>& hits,
                      const Collider2D* ignored) const {
-    const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
-    Searcher searcher{broadPhase, probe, hits, ignored};
-    broadPhase.Query(&searcher, probe.Bounds());
+    index.Search(probe.Bounds(), hits.Mask(), [&](b2Fixture& fixture) {
+        Collider2D& collider = ColliderOf(fixture);
+        if (&collider != ignored && hits.Wants(collider) && probe.Touches(fixture)) {
+            hits.Add(collider);
+        }
+        return !hits.IsFull();
+    });
 }
 
 std::unique_ptr<Actor> World2D::MakeActor(Transform& transform) {
-    return std::make_unique<Actor2D>(transform, world, pieces);
+    return std::make_unique<Actor2D>(transform, world, index, pieces);
 }
 
 void World2D::Solve(float seconds, ContactLog& log) {

@@ -7,6 +7,7 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/pieces2d.h"
 #include "engine/physics2d/probe2d.h"
+#include "engine/physics2d/query_index2d.h"
 
 namespace Engine {
 
@@ -29,6 +30,7 @@ private:
     void Search(const Probe2D& probe, Hits<Collider2D>& hits, const Collider2D* ignored) const;
 
     b2World world;
+    QueryIndex2D index;
     Pieces2D pieces;
 };
 

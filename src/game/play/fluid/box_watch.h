@@ -8,17 +8,15 @@ namespace TheGame::Scripts::Fluid::BoxWatch {
 
 using Hits = std::span<const Ref<Engine::Collider2D>>;
 
-inline bool IsAmong(Hits hits, Entity entity) {
-    return std::ranges::any_of(
-        hits, [entity](Ref<Engine::Collider2D> hit) { return QrnGetEntity(hit) == entity; });
-}
+/// The entities of the hits, good until the next call.
+std::span<const Entity> EntitiesOf(Hits hits);
 
 /// Forgets the drops that have left, and calls `onEntered(drop)` for each that is new.
 template <class Callback>
 void Update(Quarn::Ecs::DynamicArray<Entity>& inside, Hits hits, Callback&& onEntered) {
-    inside.RemoveIfAll([hits](Entity drop) { return !IsAmong(hits, drop); });
-    for (const auto hit : hits) {
-        const Entity drop = QrnGetEntity(hit);
+    const std::span<const Entity> found = EntitiesOf(hits);
+    inside.RemoveIfAll([found](Entity drop) { return std::ranges::count(found, drop) == 0; });
+    for (const Entity drop : found) {
         if (!drop.IsAlive() || inside.Contains(drop)) continue;
         // Listed before it is examined, so a drop that is turned away is not asked again until it
         // has left the box.

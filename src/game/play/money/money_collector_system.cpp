@@ -77,7 +77,7 @@ int MoneyCollectorSystem::PayOut(int pipeLevel) {
 
 bool MoneyCollectorSystem::IsEntityInArea(int n, std::span<const Ref<Engine::Collider2D>> colliders,
                                           Entity entity) {
-    return Fluid::BoxWatch::IsAmong(colliders.first(n), entity);
+    return std::ranges::count(Fluid::BoxWatch::EntitiesOf(colliders.first(n)), entity) > 0;
 }
 
 void MoneyCollectorSystem::CountDrops(MoneyCollectorComp& collector, const Transform& pipe) {

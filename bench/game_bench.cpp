@@ -7,7 +7,7 @@
 #include "game/play/fluid/fluid_render_system.h"
 #include "harness.h"
 #include "physics_replay.h"
-#include "stress_board.h"
+#include "boards.h"
 #include "support/allocations.h"
 
 namespace {
@@ -86,9 +86,7 @@ private:
 /// again and again, so its quickest time is the one that the machine disturbed least.
 void DrawingAgainstFourLayers(benchmark::State& state) {
     Game game({.graphics = true});
-    Bench::OpenStressBoard(game, smallBoard);
-    Engine::Camera::Main()->orthographicSize = 12;
-    game.Step();
+    Bench::OpenLastLevelInFullFlow(game);
     auto& water = game.GetSystem<TheGame::Scripts::Fluid::FluidRenderSystem>();
     const FourLayers fourLayers;
 
@@ -108,6 +106,7 @@ void DrawingAgainstFourLayers(benchmark::State& state) {
         keepQuickest(layers, [&] { fourLayers.Draw(); });
     }
     state.counters["render_vs_four_layers"] = level / layers;
+    state.counters["drops_in_pipes"] = Bench::DropsInPipes(game);
     state.counters["level_ms"] = level;
     state.counters["four_layers_ms"] = layers;
 }

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "driver/game.h"
-#include "route.h"
+#include "driver/route.h"
 
 namespace Testing {
 

@@ -1,4 +1,4 @@
-#include "route.h"
+#include "driver/route.h"
 
 #include <cctype>
 #include <map>
@@ -79,7 +79,7 @@ private:
     void Lay(const std::string& cardName, Vector2 out, Vector2 toSecondCell = {}) {
         const auto card =
             Engine::Content::Load<QuarnGame::BuyCardsScriptableObj>("cards/" + cardName + ".json");
-        pieces.push_back({card->idx, cell + toSecondCell * cellSize / 2.0F});
+        pieces.push_back({card->idx, cell + toSecondCell * cellSize / 2.0F, cardName});
         heading = out;
         cell += (toSecondCell + out) * cellSize;
     }
@@ -97,8 +97,12 @@ std::vector<Piece> PiecesOf(const Route& route) {
     return tracer.Pieces();
 }
 
+const Solution& SolutionOf(const std::string& level) {
+    return solutions.at(level);
+}
+
 const Solution& SolutionOfOpenLevel() {
-    return solutions.at(std::filesystem::path(Engine::Scenes::CurrentPath()).stem());
+    return SolutionOf(std::filesystem::path(Engine::Scenes::CurrentPath()).stem());
 }
 
 }  // namespace Testing

@@ -9,6 +9,10 @@ namespace Bench {
 /// ends in a bog. The camera sees all of it, and the same count always gives the same game.
 void OpenStressBoard(Testing::Game& game, int drops);
 
+/// Opens the last level with its solution laid, and plays it until the water has reached the end.
+/// It cannot be won, so no popup covers it. The camera is over the middle of the pipes.
+void OpenLastLevelInFullFlow(Testing::Game& game);
+
 int DropsInPipes(const Testing::Game& game);
 
 }  // namespace Bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct Route {
 struct Piece {
     int kind = 0;
     Engine::Vector2 position;
+    std::string name;  ///< of its card and its template
 };
 
 /// The tap and then the pipes, in the order the water meets them. Needs a running engine.
@@ -32,6 +34,8 @@ std::vector<Piece> PiecesOf(const Route& route);
 /// One way to win a level: a route for each tap, be it on the board or still to be bought.
 using Solution = std::vector<Route>;
 
+/// By the name of the level's file, without the extension.
+const Solution& SolutionOf(const std::string& level);
 /// Of the level that is open, which may be a replayed one.
 const Solution& SolutionOfOpenLevel();
 

@@ -74,6 +74,17 @@ void RunUnseen(Testing::Game& game, Testing::Seconds duration) {
     mask = shown;
 }
 
+/// The place of the piece from which the camera sees the most pieces.
+Vector2 BusiestView(const std::vector<Testing::Piece>& pieces) {
+    const Vector2 reach = Engine::Camera::Main()->HalfExtentsAt(0);
+    const auto seenFrom = [&](const Testing::Piece& centre) {
+        return std::ranges::count_if(pieces, [&](const Testing::Piece& piece) {
+            return glm::all(glm::lessThan(glm::abs(piece.position - centre.position), reach));
+        });
+    };
+    return std::ranges::max(pieces, {}, seenFrom).position;
+}
+
 }  // namespace
 
 void OpenStressBoard(Testing::Game& game, int drops) {
@@ -103,8 +114,11 @@ void OpenLastLevelInFullFlow(Testing::Game& game) {
     constexpr Testing::Seconds timeToFill(16);
     const auto pieces = Testing::PiecesOf(Testing::SolutionOf("level_15").front());
     Objects pipes;
-    for (const Testing::Piece& piece : std::span(pieces).subspan(piecesGiven))
-        pipes.Add("pipes/" + piece.name, piece.position);
+    for (auto piece = pieces.begin() + piecesGiven; piece != pieces.end(); ++piece) {
+        // A route lists a crossing each time it passes.
+        if (std::ranges::find(pieces, piece->position, &Testing::Piece::position) == piece)
+            pipes.Add("pipes/" + piece->name, piece->position);
+    }
 
     game.WriteContent("scenes/solved.json", R"({"template": "scenes/levels/level_15.json",
         "overrides": {"Settings": {"LevelSettingsMono": {"levelSettings":
@@ -113,13 +127,10 @@ void OpenLastLevelInFullFlow(Testing::Game& game) {
     game.WriteContent("resources/DefLevelList.json", R"({"levels": ["scenes/solved.json"]})");
     game.Open(levelNo);
 
-    Vector2 middle;
-    for (const Testing::Piece& piece : pieces)
-        middle += piece.position / static_cast<float>(pieces.size());
     using TheGame::Scripts::CamMovement::RenderCanvasHolderComp;
     const Entity camera = game.All<RenderCanvasHolderComp>().at(0);
     camera.GetComponent<RenderCanvasHolderComp>().MoveBy(*GetTransform(camera),
-                                                         middle - game.CameraPosition());
+                                                         BusiestView(pieces) - game.CameraPosition());
     RunUnseen(game, timeToFill);
     game.Step();
 }

@@ -10,7 +10,7 @@ namespace Bench {
 void OpenStressBoard(Testing::Game& game, int drops);
 
 /// Opens the last level with its solution laid, and plays it until the water has reached the end.
-/// It cannot be won, so no popup covers it. The camera is over the middle of the pipes.
+/// It cannot be won, so no popup covers it. The camera is where it sees the most pipes.
 void OpenLastLevelInFullFlow(Testing::Game& game);
 
 int DropsInPipes(const Testing::Game& game);

@@ -41,9 +41,11 @@ ends_cleanly_on() {
 }
 
 ends_cleanly_on TERM
-ends_cleanly_on INT
 [[ -d $XDG_DATA_HOME/rillworks ]] || fail "no data folder"
+HOME=$scratch XDG_DATA_HOME= ends_cleanly_on INT
+[[ -d $scratch/.local/share/rillworks ]] || fail "no data folder in the home folder"
 
 refuses "no display" env -u DISPLAY "$game"
+refuses "OpenGL ES 3" env __EGL_VENDOR_LIBRARY_FILENAMES="$scratch/none" "$game"
 cp "$game" "$scratch/alone"
 refuses "project.json" "$scratch/alone"

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/project.h"
 #include "engine/content/scene_loading.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input_queue.h"
 #include "engine/physics/auto_simulation.h"
@@ -37,6 +38,7 @@ Application::Application(Host& host) : host(host) {
     current = this;
     try {
         RunLocal<ScreenState>() = host.CurrentScreen();
+        Random::Seed(host.Info().randomSeed);
         RegisterEngineTypes(RunLocal<TypeRegistry>());
         DebugLines::SetVisible(host.Info().isEditor);
         Project::Open();

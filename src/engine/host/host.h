@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <variant>
@@ -25,6 +26,7 @@ struct HostInfo {
     Platform platform = Platform::Desktop;
     bool isEditor = false;
     bool supportsHaptics = false;
+    std::uint64_t randomSeed = 0;
 };
 
 /// Something that happened to the application as a whole.

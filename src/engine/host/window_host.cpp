@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <random>
 #include <string_view>
 #include <thread>
 
@@ -17,6 +19,10 @@ using SdlAllocated = std::unique_ptr<T, decltype(&SDL_free)>;
 using Rumbler = std::unique_ptr<SDL_Haptic, decltype(&SDL_HapticClose)>;
 
 std::filesystem::path UserDataFolder(const std::string& name) {
+    // An empty variable means the default, but SDL would take it for the root of the file system.
+    constexpr const char* dataHome = "XDG_DATA_HOME";
+    if (const char* given = SDL_getenv(dataHome); given && *given == '\0') unsetenv(dataHome);
+
     const SdlAllocated<char> folder(SDL_GetPrefPath("", name.c_str()), SDL_free);
     if (!folder) throw HostError(std::string("no folder to save in: ") + SDL_GetError());
     return folder.get();
@@ -50,7 +56,8 @@ public:
                .contentFolders = {ExecutableFolder() / "content"},
                .language = PreferredLanguage(),
                .platform = RunningPlatform(),
-               .supportsHaptics = rumbler != nullptr} {
+               .supportsHaptics = rumbler != nullptr,
+               .randomSeed = std::random_device()()} {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_StopTextInput();

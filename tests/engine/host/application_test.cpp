@@ -1,6 +1,7 @@
 #include "engine/host/application.h"
 
 #include "engine/content/content_files.h"
+#include "engine/core/random.h"
 #include "engine/core/run_local.h"
 #include "engine/input/input.h"
 #include "support/allocations.h"
@@ -98,6 +99,15 @@ TEST(Application, AFrameWithInputAllocatesNothing) {
     drag();
     EXPECT_EQ(Testing::AllocationsDuring(drag), 0);
     EXPECT_GT(Testing::AllocationsDuring([] { SceneObject::Create(); }), 0);
+}
+
+TEST(Application, TheHostSeedsTheSharedGenerator) {
+    const Testing::TempFolder data;
+    HeadlessHost host({.dataFolder = data.Path(),
+                       .contentFolders = {ExecutableFolder() / "content"},
+                       .randomSeed = 42});
+    const Application application(host);
+    EXPECT_EQ(Random::Value(), RandomGenerator(42).Value());
 }
 
 TEST(Application, WithoutContentItRefusesToStartAndLeavesNoTrace) {

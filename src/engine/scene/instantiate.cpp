@@ -111,10 +111,12 @@ Ref<SceneObject> Instantiate(Ref<SceneObject> original, Ref<Transform> parent) {
 Ref<SceneObject> Instantiate(Ref<SceneObject> original, const Vector3& position,
                              const Quaternion& rotation, Ref<Transform> parent) {
     const Ref<SceneObject> copy = CloneAsTemplate(original);
-    copy->GetTransform()->SetPositionAndRotation(
-        parent ? parent->InverseTransformPoint(position) : position,
-        parent ? Inverse(parent->Rotation()) * rotation : rotation);
+    // Held asleep until it is posed, which has to wait for the parent: a rectangle takes its place
+    // from its anchors when it gets one.
+    copy->SetActive(false);
     Scene::Current().Admit(copy, parent);
+    copy->GetTransform()->SetPositionAndRotation(position, rotation);
+    copy->SetActive(original->ActiveSelf());
     return copy;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/scene/instantiate.h"
 #include "support/ui_test.h"
 
 namespace Engine {
@@ -31,6 +32,14 @@ TEST_F(RectTransformTest, KeepsAWorldPositionAsItsAnchoredPosition) {
 
     At("Bar")->SetSizeDelta({0, 200});
     EXPECT_EQ(At("Bar/Coin")->Position(), Vector3(520, 900, 0));
+}
+
+TEST_F(RectTransformTest, IsInstantiatedAtAWorldPositionWhateverItsAnchors) {
+    Show(R"("Coin": {"rect": {"anchorMin": 1, "anchorMax": 1}})");
+    const auto copy =
+        Instantiate(At("Coin")->GetSceneObject(), {30, 40, 0}, Quaternion(), root->GetTransform());
+    EXPECT_EQ(copy->GetTransform()->Position(), Vector3(30, 40, 0));
+    EXPECT_TRUE(copy->ActiveInHierarchy());
 }
 
 TEST_F(RectTransformTest, ConvertsScreenPointsThroughItsRotation) {

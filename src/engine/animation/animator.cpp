@@ -18,12 +18,15 @@ constexpr float lengthOfAStill = 1;
 
 void CallByName(const SceneObject& object, const AnimationEvent& event) {
     const std::any argument = event.argument;
-    object.ForEachBehaviour<Behaviour>([&](Behaviour& behaviour) {
+    // Listed before the first is called, because a listener may destroy behaviours.
+    for (const Ref<Behaviour> listener : object.GetBehaviours<Behaviour>()) {
+        if (!listener) continue;
+        Behaviour& behaviour = *listener;
         for (const auto& method : behaviour.Type().AllMethods(dynamic_cast<void*>(&behaviour))) {
             if (method.info->name != event.method) continue;
             behaviour.Guard([&] { method.info->call(method.owner, {&argument, 1}); });
         }
-    });
+    }
 }
 
 }  // namespace
@@ -67,11 +70,19 @@ AnimatorStateInfo Animator::CurrentState(int layer) const {
 
 void Animator::Awake() {
     for (const AnimatorState& state : states) {
+        const auto dangling = [&](const std::string& verb, const std::string& name) {
+            return std::invalid_argument("the state \"" + state.name + "\" " + verb + " \"" + name +
+                                         "\", which does not exist");
+        };
+        const auto follows = [&](const AnimatorState& other) {
+            return other.name == state.next && other.layer == state.layer;
+        };
+        if (!state.next.empty() && std::ranges::none_of(states, follows)) {
+            throw dangling("leads to", state.next);
+        }
         if (!state.clip) continue;
         for (const AnimationTrack& track : state.clip->tracks) {
-            if (track.TargetBelow(*GetTransform())) continue;
-            throw std::invalid_argument("the state \"" + state.name + "\" moves \"" + track.path +
-                                        "\", which does not exist");
+            if (!track.TargetBelow(*GetTransform())) throw dangling("moves", track.path);
         }
     }
 }

@@ -14,6 +14,7 @@ constexpr int rest = Animator::StringToHash("Rest");
 
 struct Listener : Behaviour, InverseKinematicsHandler {
     void HandleEvent(const std::string& name) {
+        EXPECT_TRUE(GetSceneObject()) << "called after it was destroyed";
         heard.push_back(name);
         if (name == "leave") DestroyImmediate(GetSceneObject());
     }
@@ -112,19 +113,22 @@ TEST_F(AnimatorTest, SendsEachEventOncePerLapHoweverLongTheFrame) {
     EXPECT_THAT(listener->heard, ElementsAre("begin", "end", "lap", "lap", "lap"));
 }
 
-TEST_F(AnimatorTest, AnEventMayDestroyTheAnimator) {
+TEST_F(AnimatorTest, AnEventMayDestroyTheAnimatorAndTheOtherListeners) {
     Animate(
         R"({"name": "Go", "playOnEnable": true, "clip": {"events": [{"argument": "leave"}, {}]}})");
+    animator->GetSceneObject()->AddBehaviour<Listener>();
     engine.Step(2);
     EXPECT_FALSE(animator);
 }
 
-TEST_F(AnimatorTest, ReportsMalformedTracks) {
+TEST_F(AnimatorTest, ReportsMalformedTracksAndNamesThatLeadNowhere) {
     for (const std::string track : {R"({"times": [0, 1], "alpha": [1]})", R"({"times": [1, 0]})"}) {
         EXPECT_THROW(Animate(R"({"clip": {"tracks": [)" + track + "]}}"), ContentError) << track;
     }
     Animate(R"({"clip": {"tracks": [{"path": "Thumb"}]}})");
     EXPECT_THAT(engine.TakeErrors(), ElementsAre(testing::HasSubstr("Thumb")));
+    Animate(R"({"name": "Intro", "next": "Outro"})");
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre(testing::HasSubstr("Outro")));
 }
 
 }  // namespace

@@ -29,11 +29,9 @@ public:
     void Draw();
 
     Host& GetHost() const { return host; }
-    bool IsPaused() const { return paused; }
     bool HasQuit() const { return quit; }
 
     /// Frames per second that the host keeps to; 0 or less for as many as the display takes.
-    int TargetFrameRate() const { return targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
 
 private:

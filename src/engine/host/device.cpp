@@ -19,10 +19,6 @@ Platform CurrentPlatform() {
     return CurrentHost().Info().platform;
 }
 
-bool IsMobile() {
-    return CurrentPlatform() != Platform::Desktop;
-}
-
 bool IsEditor() {
     return CurrentHost().Info().isEditor;
 }

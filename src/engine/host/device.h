@@ -13,7 +13,6 @@ namespace Device {
 
 SystemLanguage Language();
 Platform CurrentPlatform();
-bool IsMobile();
 
 /// Whether the program runs under an authoring tool rather than for a player.
 bool IsEditor();

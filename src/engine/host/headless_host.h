@@ -24,7 +24,6 @@ public:
 
     /// The picture is the whole surface, so it may have any shape.
     void SetScreenSize(int width, int height);
-    void SetDpi(float dpi) { screen.dpi = dpi; }
 
     /// Queues an event for the next poll.
     void Post(HostEvent event);

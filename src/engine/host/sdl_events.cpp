@@ -31,9 +31,6 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_A: return Key::A;
         case SDL_SCANCODE_D: return Key::D;
         case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-        case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-        case SDL_SCANCODE_ESCAPE: return Key::Escape;
         default: return std::nullopt;
     }
 }

@@ -25,8 +25,6 @@ enum class Key : std::uint8_t {
     A,
     D,
     Backspace,
-    Enter,
-    Escape,
     Count
 };
 

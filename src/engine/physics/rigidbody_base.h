@@ -29,11 +29,7 @@ public:
     void SetBodyType(BodyType value);
 
     /// A body that is not simulated is out of the world, and so are its colliders.
-    bool Simulated() const { return simulated; }
     void SetSimulated(bool value);
-
-    /// Independent of the shapes.
-    float Mass() const { return mass; }
 
     Quaternion Rotation() const { return GetTransform()->Rotation(); }
     void SetRotation(const Quaternion& rotation) { GetTransform()->SetRotation(rotation); }
@@ -65,7 +61,7 @@ private:
     BodyType bodyType = BodyType::Dynamic;
     bool simulated = true;
     bool freezeRotation = false;
-    float mass = 1;
+    float mass = 1;  ///< independent of the shapes
     float gravityScale = 1;
 
     bool dirty = false;

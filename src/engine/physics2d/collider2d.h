@@ -63,7 +63,6 @@ private:
 class PathCollider2D : public Collider2D {
 public:
     const std::vector<Vector2>& Points() const { return points; }
-    void SetPoints(std::vector<Vector2> value) { Reshape(points, std::move(value)); }
 
 protected:
     void Validate() const override;

@@ -34,10 +34,6 @@ void Simulate(float seconds) {
     World2D::Current().Simulate(seconds);
 }
 
-void SyncTransforms() {
-    World2D::Current().Sync();
-}
-
 int BodyCount() {
     return World2D::Current().BodyCount();
 }

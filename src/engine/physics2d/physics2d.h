@@ -18,8 +18,6 @@ namespace Physics2D {
 void SetAutoSimulation(bool automatic);
 /// Takes one step and reports its contacts. Throws from inside a listener, and on a negative time.
 void Simulate(float seconds);
-/// Pushes what has moved to the physics now. Every query and step begins with it.
-void SyncTransforms();
 
 /// How many bodies the simulation holds, one for each rigid body or static group of colliders.
 int BodyCount();

@@ -14,7 +14,6 @@ class Collider : public ColliderBase {
 public:
     /// Where the shape's origin lies in the object's space.
     const Vector3& Center() const { return center; }
-    void SetCenter(const Vector3& value) { Reshape(center, value); }
 
     /// For the world: the shape as `placement` moves it from its own origin; null if none is left.
     virtual std::unique_ptr<Solid> Build(const Matrix4& placement) const = 0;
@@ -74,10 +73,8 @@ class CapsuleCollider final : public RoundCollider {
 public:
     /// From tip to tip.
     float Height() const { return height; }
-    void SetHeight(float value) { Reshape(height, value); }
 
     CapsuleAxis Direction() const { return direction; }
-    void SetDirection(CapsuleAxis value) { Reshape(direction, value); }
 
 private:
     void Validate() const override;

@@ -12,6 +12,7 @@ namespace Engine::Physics3D {
 
 void SetAutoSimulation(bool automatic);
 void Simulate(float seconds);
+/// Pushes what has moved to the physics now. Every query and step begins with it.
 void SyncTransforms();
 
 using Results = std::span<Ref<Collider>>;

@@ -23,9 +23,8 @@ void Graphics::DrawMesh(MeshDrawing drawing) {
     RunLocal<RenderWorld>().queuedMeshes.push_back(std::move(drawing));
 }
 
-const std::vector<MeshDrawing>& Graphics::QueuedMeshes() { return RunLocal<RenderWorld>().queuedMeshes; }
-
-void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4& localToWorld, const Material& material) {
+void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4& localToWorld,
+                           const Material& material) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !Screen::HasGraphics()) return;
     Painter painter(camera->GetView());
@@ -53,9 +52,13 @@ void Graphics::Finish() {
     if (Screen::HasGraphics()) glFinish();
 }
 
-int Graphics::DrawCallCount() { return RunLocal<Batcher>().drawCalls; }
+int Graphics::DrawCallCount() {
+    return RunLocal<Batcher>().drawCalls;
+}
 
-int Graphics::ResourceCount() { return GlObject::Count(); }
+int Graphics::ResourceCount() {
+    return GlObject::Count();
+}
 
 void Graphics::BeginFrame() {
     RunLocal<RenderWorld>().queuedMeshes.clear();

@@ -27,7 +27,6 @@ namespace Graphics {
 /// Has every camera draw it in this frame, sorted among the renderers. Throws `std::out_of_range`
 /// for a sub-mesh that does not exist.
 void DrawMesh(MeshDrawing drawing);
-const std::vector<MeshDrawing>& QueuedMeshes();
 
 /// Draws all sub-meshes at once, as the main camera sees them. The cameras paint over whatever came
 /// before them in a frame, so this is for the immediate-mode GUI's callbacks.

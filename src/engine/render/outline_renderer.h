@@ -11,7 +11,6 @@ public:
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
 
-    const std::vector<Ref<Renderer>>& Targets() const { return targets; }
     void SetTargets(std::vector<Ref<Renderer>> renderers) { targets = std::move(renderers); }
 
     Bounds WorldBounds() const override;

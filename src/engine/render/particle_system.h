@@ -22,7 +22,6 @@ public:
     Color StartColor() const { return startColor; }
     void SetStartColor(Color value) { startColor = value; }
 
-    bool EmissionEnabled() const { return emissionEnabled; }
     void SetEmissionEnabled(bool value) { emissionEnabled = value; }
 
     /// A burst, whether emission is on or not, of as many as there is room for.

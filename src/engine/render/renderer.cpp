@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-const std::shared_ptr<Material>& Renderer::SharedMaterial() const { return MaterialAt(0); }
+const std::shared_ptr<Material>& Renderer::SharedMaterial() const {
+    return MaterialAt(0);
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> value) {
     ownsMaterial = ownsMaterial && value == material;
@@ -18,12 +20,6 @@ std::vector<std::shared_ptr<Material>> Renderer::SharedMaterials() const {
     std::vector<std::shared_ptr<Material>> all;
     for (int i = 0; i <= std::ssize(moreMaterials); ++i) all.push_back(MaterialAt(i));
     return all;
-}
-
-void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> values) {
-    if (values.empty()) values.emplace_back();
-    SetSharedMaterial(values.front());
-    moreMaterials.assign(values.begin() + 1, values.end());
 }
 
 const std::shared_ptr<Material>& Renderer::OwnMaterial() {
@@ -45,10 +41,16 @@ void Renderer::PaintSubMeshes(Painter& painter, const Mesh& mesh) const {
     }
 }
 
-float Renderer::Depth(const Vector3& forward) const { return Dot(GetTransform()->Position(), forward); }
+float Renderer::Depth(const Vector3& forward) const {
+    return Dot(GetTransform()->Position(), forward);
+}
 
-void Renderer::OnEnable() { RunLocal<RenderWorld>().Add(*this); }
+void Renderer::OnEnable() {
+    RunLocal<RenderWorld>().Add(*this);
+}
 
-void Renderer::OnDisable() { RunLocal<RenderWorld>().Remove(*this); }
+void Renderer::OnDisable() {
+    RunLocal<RenderWorld>().Remove(*this);
+}
 
 }  // namespace Engine

@@ -19,7 +19,6 @@ public:
 
     /// One for each sub-mesh; the last serves for any further ones. Never empty.
     std::vector<std::shared_ptr<Material>> SharedMaterials() const;
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> values);
 
     /// A material that is this renderer's alone, copied from the shared one at the first call.
     const std::shared_ptr<Material>& OwnMaterial();

@@ -39,10 +39,6 @@ void Set(const std::string& key, JsonValue value) {
 
 }  // namespace
 
-bool HasKey(const std::string& key) {
-    return !Get(key).is_null();
-}
-
 int GetInt(const std::string& key, int fallback) {
     const JsonValue value = Get(key);
     const bool fits = value.is_number_integer() && value.get<double>() == value.get<int>();

@@ -7,8 +7,6 @@
 /// empty.
 namespace Engine::Preferences {
 
-bool HasKey(const std::string& key);
-
 int GetInt(const std::string& key, int fallback = 0);
 void SetInt(const std::string& key, int value);
 

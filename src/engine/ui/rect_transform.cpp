@@ -5,17 +5,6 @@
 
 namespace Engine {
 
-void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
-    anchorMin = min;
-    anchorMax = max;
-    Reanchor();
-}
-
-void RectTransform::SetPivot(Vector2 value) {
-    pivot = value;
-    Reanchor();
-}
-
 void RectTransform::SetAnchoredPosition(Vector2 value) {
     SetLocalPosition({AnchorPoint() + value, LocalPosition().z});
     anchoredPosition = value;  // as given, not as rounded on its way through the local position

@@ -14,13 +14,8 @@ class Camera;
 /// The local position and the anchored position are two views of one thing: set either.
 class RectTransform final : public Transform {
 public:
-    Vector2 AnchorMin() const { return anchorMin; }
-    Vector2 AnchorMax() const { return anchorMax; }
-    void SetAnchors(Vector2 min, Vector2 max);
-
     /// The point that the rectangle is placed by, and turns and scales about, as a share of it.
     Vector2 Pivot() const { return pivot; }
-    void SetPivot(Vector2 value);
 
     /// From the anchors to the pivot.
     Vector2 AnchoredPosition() const { return anchoredPosition; }

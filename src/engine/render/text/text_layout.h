@@ -57,7 +57,6 @@ public:
     std::span<const Glyph> Glyphs() const { return glyphs; }
     /// The size of an em, after any shrinking.
     float FontSize() const { return fontSize; }
-    int LineCount() const { return static_cast<int>(lines.size()); }
     /// The size of the block of lines.
     Vector2 Size() const { return SizeInEms() * fontSize; }
     /// The point on the baseline where a further character would go.

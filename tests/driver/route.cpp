@@ -29,7 +29,7 @@ const std::map<std::string, Solution> solutions{
      {{{-3, 7.4F}, "dru rddl"}, {{18, 7.4F}, "dld rru rdd"}, {{6, -4.6F}, "ddru urdr"}}},
     {"level_12", {{{-1.5F, 7.4F}, "rR drr dD ldl ldll ulul uU rul"}}},
     {"level_13", {{{-3, 7.4F}, "drr. rurr. rdr rdd. dlll. uldll. lldd"}}},
-    {"level_14", {{{-3, 7.4F}, "dr+ dr Rdrd dlL drrd"}, {{3, 7.4F}, "ld +ll LldD rurd d>r"}}},
+    {"level_14", {{{-1.5F, 7.4F}, "dr+ dr Rdrd dlL drrd"}, {{1.5F, 7.4F}, "d +ll LldD rurd d>r"}}},
     {"level_15", {{{-3, 7.4F}, "dldrr +uld+ dd. rdrrur Rd>u Ullu luru rRd drrd rdldd"}}},
 };
 

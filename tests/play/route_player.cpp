@@ -19,6 +19,7 @@ constexpr Seconds thinkingTime = 1s;
 constexpr Seconds panTime = 0.5s;
 constexpr float samePlace = 0.5F;
 constexpr float longestPan = 6;
+constexpr std::size_t pipesEarningAsAMerge = 2;
 
 /// The part of the view, about the camera, that is clear of the shop, the bar at the top and the
 /// edges at which a held pipe scrolls the board.
@@ -95,12 +96,10 @@ void RoutePlayer::TakeTurn() {
     if (next.empty()) return;
 
     // A merge raises the income more than a new pipe does, but waters nothing: it is worth its
-    // price while most of the route is still to be paid for, and later only in place of a reroll.
-    const auto merge = [&] {
-        return merging != Merging::Never && (MergeTwins(wet) || MergeCard(wet));
-    };
-    const bool early = later.size() > wet.size() + 2 * report.merges;
-    if ((early && merge()) || Lay(next) || Lay(later) || merge()) return;
+    // price only while most of the route is still to be paid for.
+    const bool mergePays = later.size() > wet.size() + pipesEarningAsAMerge * report.merges;
+    if (merging == Merging::WhenItPays && mergePays && (MergeTwins(wet) || MergeCard(wet))) return;
+    if (Lay(next) || Lay(later)) return;
     game.Reroll();
     ++report.rerolls;
 }

@@ -24,14 +24,26 @@ refuses() {
     [[ $(wc -l <"$scratch/log") == 1 ]] && grep -q "$1" "$scratch/log" || fail "no one line with '$1'"
 }
 
-# ends_cleanly_on SIGNAL: the window opens, takes a resize and a click, and the signal gives status 0.
+# mutes_through_letterbox WINDOW: in a wide window, pauses and clicks the sound switch.
+mutes_through_letterbox() {
+    xdotool windowsize "$1" 700 500
+    for _ in {1..30}; do # until the level is there to take the clicks
+        xdotool mousemove --window "$1" 235 27 click 1 sleep 1 \
+            mousemove --window "$1" 288 228 click 1 sleep 0.5
+        grep -qs '"values":\[false' "$XDG_DATA_HOME"/rillworks/Save/player_data/* && return
+    done
+    fail "the sound switch was never hit"
+}
+
+# ends_cleanly_on SIGNAL: the window opens, takes a resize and clicks, and the signal gives status 0.
 ends_cleanly_on() {
+    rm -rf "$XDG_DATA_HOME"
     env --default-signal=INT "$game" 2>"$scratch/log" &
     pid=$!
     local window status=0
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Rillworks$') || fail "no window"
     xdotool getwindowgeometry "$window" | grep 540x960 >/dev/null || fail "the window is not 540 x 960"
-    xdotool windowsize "$window" 700 500 mousemove --window "$window" 350 250 click 1 sleep 1
+    mutes_through_letterbox "$window"
 
     kill "-$1" "$pid"
     wait "$pid" || status=$?

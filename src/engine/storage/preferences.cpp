@@ -15,7 +15,7 @@ JsonValue ReadOrEmpty(const Files::Path& file) {
         if (!values.is_object()) throw JsonError("not an object");
         return values;
     } catch (const std::runtime_error& error) {
-        Log::Warning(file.string() + " is unreadable and counts as empty: " + error.what());
+        Log::Error(file.string() + " is unreadable and counts as empty: " + error.what());
         return JsonValue::object();
     }
 }

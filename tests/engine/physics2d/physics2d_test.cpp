@@ -42,12 +42,14 @@ TEST_F(Physics2DTest, AConcavePolygonIsOneColliderWithAHollow) {
 }
 
 TEST_F(Physics2DTest, QueriesTestShapesAndNotTheirBounds) {
-    engine.Spawn(R"({"CircleCollider2D": {"radius": 0.25, "offset": [1, 1], "isTrigger": true}, "scale": [2, -2]})");
+    engine.Spawn(
+        R"({"CircleCollider2D": {"radius": 0.25, "offset": [1, 1], "isTrigger": true}, "scale": [2, -2]})");
     const Vector2 at(2, -2);  // with a radius of 0.5
     const auto box = [&](Vector2 from, Vector2 size, float angle) {
         return Physics2D::OverlapBox(at + from, size, angle, found);
     };
-    const auto capsule = [&](Vector2 from, Vector2 size, CapsuleDirection2D direction, float angle) {
+    const auto capsule = [&](Vector2 from, Vector2 size, CapsuleDirection2D direction,
+                             float angle) {
         return Physics2D::OverlapCapsule(at + from, size, direction, angle, found);
     };
     using enum CapsuleDirection2D;
@@ -92,7 +94,8 @@ TEST_F(Physics2DTest, AnEdgeStopsAFastDropFromBothSides) {
 
 TEST_F(Physics2DTest, ABodyTipsAboutTheCentreOfItsShapes) {
     engine.Spawn(R"({"BoxCollider2D": {}, "position": [0, -1]})");
-    const auto balanced = Spawn(R"({"Rigidbody2D": {}, "BoxCollider2D": {"offset": [3, 0]}})", {-3, 0, 0});
+    const auto balanced =
+        Spawn(R"({"Rigidbody2D": {}, "BoxCollider2D": {"offset": [3, 0]}})", {-3, 0, 0});
     engine.Run(Testing::Seconds(1));
     EXPECT_NEAR(balanced->GetTransform()->Right().y, 0, 0.01F);
     balanced->GetTransform()->SetPosition({-2.3F, 0, 0});
@@ -109,7 +112,8 @@ TEST_F(Physics2DTest, DegenerateContentIsRefusedByName) {
         {R"({"CircleCollider2D": {"friction": -1}})", "friction is negative"},
         {R"({"Rigidbody2D": {"mass": 0}})", "mass must be positive"}};
     for (const auto& refusal : cases) {
-        EXPECT_THAT([&] { engine.Spawn(refusal.first); }, testing::ThrowsMessage<std::exception>(HasSubstr(refusal.second)));
+        EXPECT_THAT([&] { engine.Spawn(refusal.first); },
+                    testing::ThrowsMessage<std::exception>(HasSubstr(refusal.second)));
     }
 }
 
@@ -148,7 +152,8 @@ protected:
         const bool carried = phase < 10;
         object.SetActive(phase != 29);
         object.SetLayer(carried ? 1 : 0);
-        object.GetBehaviour<Rigidbody2D>()->SetBodyType(carried ? BodyType::Static : BodyType::Dynamic);
+        object.GetBehaviour<Rigidbody2D>()->SetBodyType(carried ? BodyType::Static
+                                                                : BodyType::Dynamic);
         object.GetBehaviour<CircleCollider2D>()->SetRadius(0.1F + 0.005F * phase);
         if (carried) object.GetTransform()->SetPosition({0.1F * index, -0.05F * phase, 0});
     }

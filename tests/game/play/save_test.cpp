@@ -124,6 +124,17 @@ TEST(SoundSave, IsKeptThoughNoCollectorHasBeenBoughtYet) {
     EXPECT_THAT(Game::PositionOf(game.Pipes().at(0)), Testing::IsAt(2, 4));
 }
 
+TEST(DamagedFiles, AreReportedAndTheGamePlaysFromTheStart) {
+    Game game;
+    for (const char* file : {"preferences.json", "Save/player_data/player_data_0.data",
+                             "Save/level_data/level_data_1.data"}) {
+        game.DataFolder().Write(file, "{\"cut off");
+    }
+    game.Boot();
+    EXPECT_EQ(game.LevelNo(), 1);
+    EXPECT_THAT(game.TakeErrors(), SizeIs(3));
+}
+
 TEST(FailedSave, BreaksOffNeitherTheWinNorTheContinueButton) {
     Game game;
     game.DataFolder().Write("Save", "a file where the folder should be");

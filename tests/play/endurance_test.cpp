@@ -31,10 +31,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(0, 8));
 class LongRandomPlay : public testing::TestWithParam<int> {};
 
 TEST_P(LongRandomPlay, DISABLED_BreaksNothing) {
-    Endure(GetParam(), 20'000);
+    constexpr int seeds = 25;
+    for (int seed = GetParam() * seeds; seed < (GetParam() + 1) * seeds; ++seed) {
+        SCOPED_TRACE(seed);
+        Endure(seed, 10'000);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LongRandomPlay, testing::Range(100, 200));
+INSTANTIATE_TEST_SUITE_P(Seeds, LongRandomPlay, testing::Range(1, 9));
 
 TEST(Endurance, TheSameSeedAndInputGiveTheSameGame) {
     const auto play = [] {

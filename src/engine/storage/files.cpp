@@ -11,6 +11,8 @@
 namespace Engine::Files {
 namespace {
 
+constexpr const char* draftExtension = ".tmp";
+
 namespace fs = std::filesystem;
 
 /// A file descriptor, because the standard streams can neither flush to the disk nor say why they
@@ -96,7 +98,7 @@ void WriteText(const Path& file, std::string_view text) {
 }
 
 void ReplaceText(const Path& file, std::string_view text) {
-    const Path draft = Path(file) += ".tmp";
+    const Path draft = Path(file) += draftExtension;
     try {
         WriteText(draft, text);
         fs::rename(draft, file);
@@ -105,6 +107,10 @@ void ReplaceText(const Path& file, std::string_view text) {
         fs::remove(draft, ignored);
         throw;
     }
+}
+
+bool IsDraft(const Path& file) {
+    return file.extension() == draftExtension;
 }
 
 Time LastWriteTime(const Path& file) {

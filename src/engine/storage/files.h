@@ -37,6 +37,8 @@ void WriteText(const Path& file, std::string_view text);
 
 /// Like `WriteText`, but whatever goes wrong the file holds the old text or the new, never a mix.
 void ReplaceText(const Path& file, std::string_view text);
+/// Whether the file is what a `ReplaceText` left behind when the process ended in the middle of it.
+bool IsDraft(const Path& file);
 
 Time LastWriteTime(const Path& file);
 void SetLastWriteTime(const Path& file, Time time);

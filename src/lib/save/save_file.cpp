@@ -32,6 +32,8 @@ std::vector<Files::Entry> NewestFirst(const Files::Path& folder) {
     try {
         if (!Files::FolderExists(folder)) return {};
         auto entries = Files::List(folder, Files::Listing::FilesAndFolders);
+        std::erase_if(entries,
+                      [](const Files::Entry& entry) { return Files::IsDraft(entry.path); });
         std::ranges::stable_sort(entries, std::greater(), &Files::Entry::lastWriteTime);
         return entries;
     } catch (const std::exception& failure) {

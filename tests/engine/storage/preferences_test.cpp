@@ -28,6 +28,8 @@ TEST_F(PreferencesTest, WhatCannotBeReadCountsAsAbsent) {
         engine.Restart();
         EXPECT_EQ(Preferences::GetInt("a", 9), 9) << text;
     }
+    EXPECT_EQ(engine.TakeErrors().size(),
+              3);  // the last two files are sound; only the values are not
 }
 
 TEST_F(PreferencesTest, AFailedSaveIsReportedAndTriedAgain) {

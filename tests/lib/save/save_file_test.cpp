@@ -167,6 +167,14 @@ TEST_F(Saves, AFileCutOffAnywhereLoadsAsThePreviousSaveAndIsRepairedByTheNext) {
     EXPECT_EQ(LoadedTurn(), 1);
 }
 
+TEST_F(Saves, ADraftLeftByAKilledProcessIsNeitherReadNorReported) {
+    SaveFile save = SaveFile::Empty("killed", 2);
+    save.SetInt("round", 1);
+    save.Save();
+    engine.DataFolder().Write("Save/killed/killed_1.data.tmp", "{");
+    EXPECT_EQ(SaveFile::Load("killed", 2).GetInt("round", 0), 1);
+}
+
 TEST_F(Saves, SkipsAFileThatIsNotASave) {
     const auto named = [](const std::string& name) { return R"({"fileName":")" + name + "\"}"; };
     const auto withInts = [](const std::string& dictionary) {

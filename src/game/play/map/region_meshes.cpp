@@ -83,7 +83,7 @@ Vector2 CurveEnd(Vector2 corner, Vector2 neighbour) {
 std::vector<Vector2> Rounded(std::span<const Vector2> corners) {
     std::vector<Vector2> points;
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vector2 corner = corners[i];
+        const Vector2& corner = corners[i];
         const Vector2 next = At(corners, i + 1);
         const Vector2 in = CurveEnd(corner, Before(corners, i));
         const Vector2 out = CurveEnd(corner, next);

@@ -144,7 +144,7 @@ double QuietFrameAllocations() {
     Bench::OpenStressBoard(game, smallBoard);
     game.Step(framesPlayed);  // the buffers for drawing grow to their working size
     std::vector<std::size_t> counts;
-    for (int frame = 0; frame < framesPlayed; ++frame) {
+    for (int frame = 0; frame < 2 * framesPlayed; ++frame) {
         const auto before = game.All<TransformComp>();
         const std::size_t count = Testing::AllocationsDuring([&] { game.Step(); });
         if (game.All<TransformComp>() == before) counts.push_back(count);

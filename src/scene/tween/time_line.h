@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "scene/tween/tween_memory.h"
 #include "scene/tween/tween_pose.h"
 
 namespace Quarn::Tween {
@@ -27,8 +28,8 @@ public:
 
     int currentIdx = 0;
     float currentTime = 0;  ///< seconds into the current tween; from its end when playing backward
-    std::vector<std::shared_ptr<ITween>> tweens;
-    std::vector<float> durations;  ///< parallel to `tweens`
+    std::pmr::vector<std::shared_ptr<ITween>> tweens{TweenMemory()};
+    std::pmr::vector<float> durations{TweenMemory()};  ///< parallel to `tweens`
     float totalDuration = 0;
     bool local;  ///< position and rotation are in the parent's space
     bool reverse = false;

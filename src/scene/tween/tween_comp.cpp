@@ -11,8 +11,9 @@ template <class Step>
 void Play(const TweenComp& comp, Entity entity, Step stepOf) {
     // Held here: the first callback may be the end of the component.
     const auto timeLines = comp.timeLines;
+    if (!timeLines) return;
     const Ref<Transform> transform = QuarnEcsIntegration::GetTransform(entity);
-    for (const auto& timeLine : Items(timeLines)) {
+    for (const auto& timeLine : *timeLines) {
         if (!entity.IsAlive()) return;
         if (!timeLine->Done()) timeLine->Update(entity, stepOf(*timeLine), transform);
     }
@@ -21,7 +22,7 @@ void Play(const TweenComp& comp, Entity entity, Step stepOf) {
 }  // namespace
 
 bool TweenComp::IsRunning() const {
-    return !std::ranges::all_of(Items(timeLines), &TimeLine::Done);
+    return timeLines && !std::ranges::all_of(*timeLines, &TimeLine::Done);
 }
 
 void TweenComp::Advance(Entity entity, float deltaTime) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "scene/shared_list.h"
 #include "scene/tween/time_line.h"
 
 namespace Quarn::Tween {
@@ -8,7 +7,7 @@ namespace Quarn::Tween {
 /// The timelines that animate an entity, side by side; where two drive one value the later wins.
 /// It leaves the entity one update after the last of them has finished.
 struct TweenComp : IComponent {
-    using TimeLines = std::vector<std::shared_ptr<TimeLine>>;
+    using TimeLines = std::pmr::vector<std::shared_ptr<TimeLine>>;
 
     std::shared_ptr<TimeLines> timeLines;
 

@@ -16,8 +16,6 @@
 namespace Quarn::Tween {
 namespace {
 
-using std::make_shared;
-
 /// Not zero, so that a step which ends exactly with a frame is seen before its entity goes.
 constexpr float instant = std::numeric_limits<float>::denorm_min();
 
@@ -48,12 +46,14 @@ TweenFactory& TweenFactory::Setup(Entity target, bool isLocal, LoopType loopType
 
 TweenFactory& TweenFactory::And(bool isLocal, LoopType loopType, int loopCount) {
     current = TweenPose::Of(*QuarnEcsIntegration::GetTransform(entity), isLocal);
-    timeLines.push_back(make_shared<TimeLine>(isLocal, loopType, loopCount));
+    timeLines.push_back(MakePooled<TimeLine>(isLocal, loopType, loopCount));
     return *this;
 }
 
 void TweenFactory::Start() {
-    entity.AddComponent(TweenComp{.timeLines = Share(std::exchange(timeLines, {}))});
+    auto handedOver = MakePooled<TweenComp::TimeLines>();
+    handedOver->swap(timeLines);
+    entity.AddComponent(TweenComp{.timeLines = std::move(handedOver)});
 }
 
 TweenFactory& TweenFactory::AddTween(std::shared_ptr<ITween> tween, float duration) {
@@ -70,7 +70,7 @@ TweenFactory& TweenFactory::Move(float duration, const Vector3& movement, Easing
 
 TweenFactory& TweenFactory::MoveTo(float duration, const Vector3& targetPos,
                                    EasingFunction easing) {
-    return AddTween(make_shared<PositionTween>(current.position, targetPos, easing), duration);
+    return AddTween(MakePooled<PositionTween>(current.position, targetPos, easing), duration);
 }
 
 TweenFactory& TweenFactory::PunchMove(float duration, const Vector3& movement,
@@ -85,7 +85,7 @@ TweenFactory& TweenFactory::ShakePosition(float duration, float minDistance, flo
         const Vector3 direction = RandomDirection();
         return current.position + direction * Engine::Random::Range(minDistance, maxDistance);
     });
-    return AddTween(make_shared<ShakePosTween>(std::move(positions)), duration);
+    return AddTween(MakePooled<ShakePosTween>(std::move(positions)), duration);
 }
 
 TweenFactory& TweenFactory::Jump(float duration, const Vector3& jumpMovement) {
@@ -94,7 +94,7 @@ TweenFactory& TweenFactory::Jump(float duration, const Vector3& jumpMovement) {
 
 TweenFactory& TweenFactory::JumpTo(float duration, const Vector3& endPos,
                                    const Vector3& jumpMovement) {
-    return AddTween(make_shared<JumpTween>(current.position, endPos, jumpMovement), duration);
+    return AddTween(MakePooled<JumpTween>(current.position, endPos, jumpMovement), duration);
 }
 
 TweenFactory& TweenFactory::Rotate(float duration, const Quaternion& deltaRot,
@@ -104,23 +104,23 @@ TweenFactory& TweenFactory::Rotate(float duration, const Quaternion& deltaRot,
 
 TweenFactory& TweenFactory::Rotate(float duration, float angle, const Vector3& axis,
                                    EasingFunction easing) {
-    return AddTween(make_shared<AxisRotation>(current.rotation, axis, angle, easing), duration);
+    return AddTween(MakePooled<AxisRotation>(current.rotation, axis, angle, easing), duration);
 }
 
 TweenFactory& TweenFactory::RotateTo(float duration, const Quaternion& targetRotation,
                                      EasingFunction easing) {
-    return AddTween(make_shared<RotationTween>(current.rotation, targetRotation, easing), duration);
+    return AddTween(MakePooled<RotationTween>(current.rotation, targetRotation, easing), duration);
 }
 
 TweenFactory& TweenFactory::ShakeRotation(float duration, const Quaternion& amount,
                                           int numberOfShakes) {
-    return AddTween(make_shared<ShakeRotationTween>(amount, current.rotation, numberOfShakes),
+    return AddTween(MakePooled<ShakeRotationTween>(amount, current.rotation, numberOfShakes),
                     duration);
 }
 
 TweenFactory& TweenFactory::Swing(float duration, const Quaternion& amount, EasingFunction easing) {
     if (!easing) easing = Easing::SmoothStart2Stop2;
-    return AddTween(make_shared<SwingTween>(amount, current.rotation, easing), duration);
+    return AddTween(MakePooled<SwingTween>(amount, current.rotation, easing), duration);
 }
 
 TweenFactory& TweenFactory::Scale(float duration, const Vector3& scaleAmount,
@@ -130,7 +130,7 @@ TweenFactory& TweenFactory::Scale(float duration, const Vector3& scaleAmount,
 
 TweenFactory& TweenFactory::ScaleTo(float duration, const Vector3& targetScale,
                                     EasingFunction easing) {
-    return AddTween(make_shared<ScaleTween>(current.scale, targetScale, easing), duration);
+    return AddTween(MakePooled<ScaleTween>(current.scale, targetScale, easing), duration);
 }
 
 TweenFactory& TweenFactory::PunchScale(float duration, const Vector3& scaleAmount,
@@ -144,18 +144,18 @@ TweenFactory& TweenFactory::ShakeScale(float duration, float minScaleDif, float 
     auto scales = ShakeSamples(current.scale, nSamples, [&] {
         return current.scale * (1 + Engine::Random::Range(minScaleDif, maxScaleDif));
     });
-    return AddTween(make_shared<ShakeScaleTween>(std::move(scales)), duration);
+    return AddTween(MakePooled<ShakeScaleTween>(std::move(scales)), duration);
 }
 
 TweenFactory& TweenFactory::FollowPath(float duration, std::vector<Vector3> path,
                                        EasingFunction easing) {
-    return AddTween(make_shared<FollowPathTween>(std::move(path), easing), duration);
+    return AddTween(MakePooled<FollowPathTween>(std::move(path), easing), duration);
 }
 
 TweenFactory& TweenFactory::FollowPathAndRotate(float duration, std::vector<Vector3> path,
                                                 const Vector3& localUpVector,
                                                 EasingFunction easing) {
-    return AddTween(make_shared<FollowAndRotatePathTween>(std::move(path), localUpVector, easing),
+    return AddTween(MakePooled<FollowAndRotatePathTween>(std::move(path), localUpVector, easing),
                     duration);
 }
 
@@ -166,7 +166,7 @@ TweenFactory& TweenFactory::FollowBezierPath(float duration, std::vector<Vector3
 
 TweenFactory& TweenFactory::FollowBezierPath(float duration, SharedList<Vector3> points,
                                              EasingFunction easing) {
-    return AddTween(make_shared<BezierTween>(std::move(points), easing), duration);
+    return AddTween(MakePooled<BezierTween>(std::move(points), easing), duration);
 }
 
 TweenFactory& TweenFactory::FollowBezierPath(float duration, const Vector3& p0, const Vector3& p1,
@@ -180,11 +180,11 @@ TweenFactory& TweenFactory::Wait(float duration) {
 }
 
 TweenFactory& TweenFactory::AddCallback(std::function<void(Entity)> callback) {
-    return AddTween(make_shared<CallBackTween>(std::move(callback)), 0);
+    return AddTween(MakePooled<CallBackTween>(std::move(callback)), 0);
 }
 
 TweenFactory& TweenFactory::AddCallback(std::function<void()> callback) {
-    return AddTween(make_shared<EmptyCallbackTween>(std::move(callback)), 0);
+    return AddTween(MakePooled<EmptyCallbackTween>(std::move(callback)), 0);
 }
 
 TweenFactory& TweenFactory::DestroyEntity() {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "lib/easing/easing.h"
+#include "scene/shared_list.h"
 #include "scene/tween/tween_comp.h"
 
 namespace Quarn::Tween {
@@ -74,7 +75,7 @@ public:
     TweenFactory& UnbindEntity();
 
 private:
-    TweenComp::TimeLines timeLines;  ///< the last one takes new tweens
+    TweenComp::TimeLines timeLines{TweenMemory()};  ///< the last one takes new tweens
     Entity entity = Entity::Null;
     TweenPose current;  ///< where the next tween starts
 };

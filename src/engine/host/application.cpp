@@ -58,7 +58,12 @@ Application& Application::Current() {
 }
 
 void Application::Run() {
-    while (!quit) Tick();
+    try {
+        while (!quit) Tick();
+    } catch (const std::exception&) {
+        SetPaused(true);  // the game saves on the way out
+        throw;
+    }
 }
 
 void Application::Tick() {

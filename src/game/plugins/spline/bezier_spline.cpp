@@ -216,10 +216,10 @@ void BezierSpline::RemoveCurve(int curveIdx) {
 }
 
 void BezierSpline::Reverse() {
-    std::ranges::reverse(points);
+    std::reverse(points.begin(), points.end());
     // Left in their old order, these would describe other curves and junctions.
-    std::ranges::reverse(lengths);
-    std::ranges::reverse(modes);
+    std::reverse(lengths.begin(), lengths.end());
+    std::reverse(modes.begin(), modes.end());
 }
 
 void BezierSpline::Reset() {

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdio>
 
+#include "engine/storage/files.h"
 #include "route_player.h"
 
 namespace Testing {
@@ -53,6 +54,13 @@ TEST(Campaign, IsWonFromTheFirstLaunchIntoTheReplayedLevelsAtTheIntendedPace) {
         }
         game.Continue();
     }
+    EXPECT_THAT(Engine::Files::ReadText(game.DataFolder().Path() / "analytics.jsonl"),
+                testing::StartsWith(R"({"event":"level_started","level":1}
+{"event":"level_completed","level":1}
+{"event":"level_started","level":2}
+{"event":"level_completed","level":2}
+{"event":"level_started","level":3}
+)"));
 }
 
 class EveryLevel : public testing::TestWithParam<int> {

@@ -27,10 +27,12 @@ refuses() {
 # mutes_through_letterbox WINDOW: in a wide window, pauses and clicks the sound switch.
 mutes_through_letterbox() {
     xdotool windowsize "$1" 700 500
-    for _ in {1..30}; do # until the level is there to take the clicks
-        xdotool mousemove --window "$1" 235 27 click 1 sleep 1 \
-            mousemove --window "$1" 288 228 click 1 sleep 0.5
-        grep -qs '"values":\[false' "$XDG_DATA_HOME"/rillworks/Save/player_data/* && return
+    for _ in {1..30}; do # until the level is there to take the click
+        xdotool mousemove --window "$1" 235 27 click 1
+        for _ in {1..8}; do # until the panel has unfolded, however slow the frames are
+            xdotool mousemove --window "$1" 288 228 click 1 sleep 0.5
+            grep -qs '"values":\[false' "$XDG_DATA_HOME"/rillworks/Save/player_data/* && return
+        done
     done
     fail "the sound switch was never hit"
 }

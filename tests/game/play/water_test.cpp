@@ -165,6 +165,7 @@ TEST(MoneyFormat, PicksTheUnitByMagnitude) {
     const std::pair<int, const char*> cases[] = {{0, "$0"},
                                                  {999, "$999"},
                                                  {1'000, "$1.00K"},
+                                                 {1'125, "$1.13K"},
                                                  {999'999, "$1000.00K"},
                                                  {2'500'000, "$2.50M"},
                                                  {1'000'000'000, "$1.00B"},

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace TheGame::Scripts::MoneyFormat {
 
@@ -14,8 +15,10 @@ std::string GetMoneyText(int value) {
 }
 
 std::string WithTwoDecimals(float value) {
+    const double rounded =
+        std::round(value * 100.0) / 100;  // halves up, where formatting goes to even
     std::array<char, 48> text{};
-    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value,
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), rounded,
                                        std::chars_format::fixed, 2)
                              .ptr};
 }

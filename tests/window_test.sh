@@ -26,12 +26,13 @@ refuses() {
 
 # mutes_through_letterbox WINDOW: in a wide window, pauses and clicks the sound switch.
 mutes_through_letterbox() {
+    local saves=${XDG_DATA_HOME:-$HOME/.local/share}/rillworks/Save/player_data
     xdotool windowsize "$1" 700 500
     for _ in {1..30}; do # until the level is there to take the click
         xdotool mousemove --window "$1" 235 27 click 1
         for _ in {1..8}; do # until the panel has unfolded, however slow the frames are
             xdotool mousemove --window "$1" 288 228 click 1 sleep 0.5
-            grep -qs '"values":\[false' "$XDG_DATA_HOME"/rillworks/Save/player_data/* && return
+            grep -qs '"sound_on","music_on","vibration_on"],"values":\[false,false' "$saves"/* && return
         done
     done
     fail "the sound switch was never hit"
@@ -39,7 +40,6 @@ mutes_through_letterbox() {
 
 # ends_cleanly_on SIGNAL: the window opens, takes a resize and clicks, and the signal gives status 0.
 ends_cleanly_on() {
-    rm -rf "$XDG_DATA_HOME"
     env --default-signal=INT "$game" 2>"$scratch/log" &
     pid=$!
     local window status=0

@@ -129,8 +129,8 @@ void OpenLastLevelInFullFlow(Testing::Game& game) {
 
     using TheGame::Scripts::CamMovement::RenderCanvasHolderComp;
     const Entity camera = game.All<RenderCanvasHolderComp>().at(0);
-    camera.GetComponent<RenderCanvasHolderComp>().MoveBy(*GetTransform(camera),
-                                                         BusiestView(pieces) - game.CameraPosition());
+    camera.GetComponent<RenderCanvasHolderComp>().MoveBy(
+        *GetTransform(camera), BusiestView(pieces) - game.CameraPosition());
     RunUnseen(game, timeToFill);
     game.Step();
 }

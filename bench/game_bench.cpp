@@ -1,13 +1,13 @@
 #include <ctime>
 #include <fstream>
 
+#include "boards.h"
 #include "engine/render/graphics.h"
 #include "engine/render/painter.h"
 #include "engine/render/texture2d.h"
 #include "game/play/fluid/fluid_render_system.h"
 #include "harness.h"
 #include "physics_replay.h"
-#include "boards.h"
 #include "support/allocations.h"
 
 namespace {
@@ -59,8 +59,12 @@ void FrameAgainstBarePhysics(benchmark::State& state, int drops) {
     state.counters["bare_ms"] = bare / framesPlayed;
     state.counters["drops_in_pipes"] = Bench::DropsInPipes(game);
 }
-BENCHMARK_CAPTURE(FrameAgainstBarePhysics, small, smallBoard)->Name("frame_vs_bare_physics_500")->Iterations(framesPlayed);
-BENCHMARK_CAPTURE(FrameAgainstBarePhysics, large, largeBoard)->Name("frame_vs_bare_physics_2000")->Iterations(framesPlayed);
+BENCHMARK_CAPTURE(FrameAgainstBarePhysics, small, smallBoard)
+    ->Name("frame_vs_bare_physics_500")
+    ->Iterations(framesPlayed);
+BENCHMARK_CAPTURE(FrameAgainstBarePhysics, large, largeBoard)
+    ->Name("frame_vs_bare_physics_2000")
+    ->Iterations(framesPlayed);
 
 /// Four blended quads that each lay a texture over the whole screen.
 class FourLayers {
@@ -92,9 +96,9 @@ void DrawingAgainstFourLayers(benchmark::State& state) {
 
     const auto keepQuickest = [](double& quickest, const auto& draw) {
         quickest = std::min(quickest, TimeOf(CLOCK_MONOTONIC, [&] {
-            draw();
-            Graphics::Finish();
-        }));
+                                draw();
+                                Graphics::Finish();
+                            }));
     };
     double level = std::numeric_limits<double>::max();
     double layers = level;
@@ -110,7 +114,10 @@ void DrawingAgainstFourLayers(benchmark::State& state) {
     state.counters["level_ms"] = level;
     state.counters["four_layers_ms"] = layers;
 }
-BENCHMARK(DrawingAgainstFourLayers)->Name("render_vs_four_layers")->Iterations(framesDrawn)->UseRealTime();
+BENCHMARK(DrawingAgainstFourLayers)
+    ->Name("render_vs_four_layers")
+    ->Iterations(framesDrawn)
+    ->UseRealTime();
 
 /// The most memory that the process has held, so it must be the first to run.
 double PeakMemory() {

@@ -41,7 +41,8 @@ double TwiceArea(const Ring& ring) {
 bool CrossesItself(const Ring& ring) {
     const auto splits = [&](std::size_t side, std::size_t other) {
         return Turn(ring[side], ring[side + 1], ring[other]) *
-                   Turn(ring[side], ring[side + 1], ring[other + 1]) < 0;
+                   Turn(ring[side], ring[side + 1], ring[other + 1]) <
+               0;
     };
     for (std::size_t i = 0; i < ring.Size(); ++i) {
         for (std::size_t j = i + 2; j < ring.Size(); ++j) {

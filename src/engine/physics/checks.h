@@ -17,14 +17,18 @@ constexpr float leastLength = 1e-4F;
 constexpr float tolerance = 1e-5F;
 
 /// False for NaN too.
-inline bool IsSound(float value) { return std::abs(value) <= largestValue; }
+inline bool IsSound(float value) {
+    return std::abs(value) <= largestValue;
+}
 
 template <Vector V>
 bool IsSound(const V& v) {
     return glm::all(glm::lessThanEqual(glm::abs(v), V(largestValue)));
 }
 
-inline bool IsSound(const Quaternion& q) { return IsSound(Vector4(q.x, q.y, q.z, q.w)); }
+inline bool IsSound(const Quaternion& q) {
+    return IsSound(Vector4(q.x, q.y, q.z, q.w));
+}
 
 inline bool IsSound(const Matrix4& m) {
     return IsSound(m[0]) && IsSound(m[1]) && IsSound(m[2]) && IsSound(m[3]);

@@ -19,7 +19,9 @@ bool Alike(const Matrix4& a, const Matrix4& b) {
 
 }  // namespace
 
-Ref<RigidbodyBase> ColliderBase::Body() const { return World().BodyAtOrAbove(GetTransform()); }
+Ref<RigidbodyBase> ColliderBase::Body() const {
+    return World().BodyAtOrAbove(GetTransform());
+}
 
 bool ColliderBase::Meets(const ColliderBase& other) const {
     return Layers::MetBy(layer).Contains(other.layer);

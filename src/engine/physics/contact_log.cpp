@@ -13,8 +13,8 @@ void ContactLog::Add(ColliderBase& first, ColliderBase& second, const Vector3& p
                      const Vector3& normal) {
     if (first.serial > second.serial) return Add(second, first, point, -normal);
     const bool isTrigger = first.IsTrigger() || second.IsTrigger();
-    current.push_back({{first.serial, second.serial, isTrigger},
-                       {&first, &second, point, normal, isTrigger}});
+    current.push_back(
+        {{first.serial, second.serial, isTrigger}, {&first, &second, point, normal, isTrigger}});
 }
 
 void ContactLog::EndStep() {

@@ -13,8 +13,12 @@ Actor& PhysicsBehaviour::OwnActor() {
     return *ownActor;
 }
 
-void PhysicsBehaviour::OnEnable() { GetTransform()->AddWatcher(*this); }
+void PhysicsBehaviour::OnEnable() {
+    GetTransform()->AddWatcher(*this);
+}
 
-void PhysicsBehaviour::OnDisable() { GetTransform()->RemoveWatcher(*this); }
+void PhysicsBehaviour::OnDisable() {
+    GetTransform()->RemoveWatcher(*this);
+}
 
 }  // namespace Engine

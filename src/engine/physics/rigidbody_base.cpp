@@ -20,7 +20,9 @@ void RigidbodyBase::SetSimulated(bool value) {
     SetInWorld(simulated && IsRunning() && World().BodyAtOrAbove(GetTransform()) == this);
 }
 
-Vector3 RigidbodyBase::LinearVelocity() const { return IsMoving() ? actor->Velocity() : Vector3(); }
+Vector3 RigidbodyBase::LinearVelocity() const {
+    return IsMoving() ? actor->Velocity() : Vector3();
+}
 
 void RigidbodyBase::SetLinearVelocity(const Vector3& velocity) {
     Checks::RequireSound(velocity, "the velocity");

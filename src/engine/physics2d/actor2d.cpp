@@ -18,7 +18,9 @@ void Actor2D::Create() {
     body = world.CreateBody(&definition);
 }
 
-void Actor2D::Destroy() { world.DestroyBody(std::exchange(body, nullptr)); }
+void Actor2D::Destroy() {
+    world.DestroyBody(std::exchange(body, nullptr));
+}
 
 void Actor2D::SetShape(ColliderBase& collider, const Matrix4& placement) {
     auto& flat = static_cast<Collider2D&>(collider);
@@ -37,9 +39,11 @@ bool Actor2D::OverwriteFixtures(const ColliderBase& collider) {
     std::size_t count = 0;
     ForEachFixture(collider, [&](b2Fixture& fixture) {
         if (count < all.size()) {
-            std::visit([&]<class Shape>(const Shape& shape) {
-                static_cast<Shape&>(*fixture.GetShape()) = shape;
-            }, all[count]);
+            std::visit(
+                [&]<class Shape>(const Shape& shape) {
+                    static_cast<Shape&>(*fixture.GetShape()) = shape;
+                },
+                all[count]);
             fixture.SetSensor(collider.IsTrigger());
         }
         ++count;
@@ -120,7 +124,8 @@ void Actor2D::SetPose(const Pose& pose) {
 void Actor2D::Settle() {
     for (const QueryIndex2D::Entry& entry : entries) index.Update(entry);
     // Setting the pose is Box2D's one way to have bounds worked out and new contacts looked for.
-    if (std::exchange(boundsStale, false)) body->SetTransform(body->GetPosition(), body->GetAngle());
+    if (std::exchange(boundsStale, false))
+        body->SetTransform(body->GetPosition(), body->GetAngle());
     if (std::exchange(massStale, false) && GetMotion().dynamic) {
         const b2Vec2 velocity = body->GetLinearVelocity();
         const b2MassData massData = MassData();
@@ -153,14 +158,20 @@ b2MassData Actor2D::MassData() const {
     return {mass, center, mass * std::max(inertia / area, center.LengthSquared() * headroom)};
 }
 
-Vector3 Actor2D::Velocity() const { return {FromBox2D(body->GetLinearVelocity()), 0}; }
+Vector3 Actor2D::Velocity() const {
+    return {FromBox2D(body->GetLinearVelocity()), 0};
+}
 
 void Actor2D::SetVelocity(const Vector3& velocity) {
     body->SetLinearVelocity(ToBox2D(Vector2(velocity)));
 }
 
-Vector3 Actor2D::CenterOfMass() const { return {FromBox2D(body->GetWorldCenter()), 0}; }
+Vector3 Actor2D::CenterOfMass() const {
+    return {FromBox2D(body->GetWorldCenter()), 0};
+}
 
-void Actor2D::AddAngularImpulse(const Vector3& impulse) { body->ApplyAngularImpulse(impulse.z, true); }
+void Actor2D::AddAngularImpulse(const Vector3& impulse) {
+    body->ApplyAngularImpulse(impulse.z, true);
+}
 
 }  // namespace Engine

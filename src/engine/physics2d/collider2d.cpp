@@ -7,16 +7,22 @@
 
 namespace Engine {
 
-void Collider2D::Validate() const { Checks::RequireSound(offset, "offset"); }
+void Collider2D::Validate() const {
+    Checks::RequireSound(offset, "offset");
+}
 
-PhysicsWorld& Collider2D::World() const { return World2D::Current(); }
+PhysicsWorld& Collider2D::World() const {
+    return World2D::Current();
+}
 
 void CircleCollider2D::Validate() const {
     Collider2D::Validate();
     Checks::RequireSize(radius, "radius");
 }
 
-void CircleCollider2D::Build(Pieces2D& pieces) const { pieces.AddCircle(radius); }
+void CircleCollider2D::Build(Pieces2D& pieces) const {
+    pieces.AddCircle(radius);
+}
 
 void BoxCollider2D::Validate() const {
     Collider2D::Validate();

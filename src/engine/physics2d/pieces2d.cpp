@@ -12,7 +12,9 @@ using Checks::leastLength;
 
 constexpr float leastArea = 1e-6F;
 
-bool IsSound(const b2Vec2& point) { return Checks::IsSound(FromBox2D(point)); }
+bool IsSound(const b2Vec2& point) {
+    return Checks::IsSound(FromBox2D(point));
+}
 
 float SignedArea(std::span<const b2Vec2> corners) {
     float twice = 0;

@@ -11,8 +11,12 @@
 
 namespace Engine {
 
-inline b2Vec2 ToBox2D(const Vector2& v) { return {v.x, v.y}; }
-inline Vector2 FromBox2D(const b2Vec2& v) { return {v.x, v.y}; }
+inline b2Vec2 ToBox2D(const Vector2& v) {
+    return {v.x, v.y};
+}
+inline Vector2 FromBox2D(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 /// The convex pieces of one collider, as the solver takes them. A piece that its placement
 /// flattens or shrinks to nothing is left out.

@@ -26,7 +26,8 @@ public:
     /// After the fixture's body has moved or its shape has changed.
     void Update(const Entry& entry);
 
-    /// Calls `visit(b2Fixture&)` for each fixture whose bounds meet the box, until it returns false.
+    /// Calls `visit(b2Fixture&)` for each fixture whose bounds meet the box, until it returns
+    /// false.
     template <class Visitor>
     void Search(const b2AABB& box, LayerMask mask, Visitor visit) const {
         for (auto left = (mask & used).bits; left != 0; left &= left - 1) {

@@ -4,6 +4,8 @@
 
 namespace Engine {
 
-PhysicsWorld& Rigidbody2D::World() const { return World2D::Current(); }
+PhysicsWorld& Rigidbody2D::World() const {
+    return World2D::Current();
+}
 
 }  // namespace Engine

@@ -18,9 +18,13 @@ const btVector3 zero(0, 0, 0);
 Actor3D::Actor3D(Transform& transform, World3D& world)
     : Actor(transform), world(world), body(0, nullptr, nullptr) {}
 
-void Actor3D::Create() { OnMotionChanged(); }
+void Actor3D::Create() {
+    OnMotionChanged();
+}
 
-void Actor3D::Destroy() { world.SetDynamic(*this, false); }
+void Actor3D::Destroy() {
+    world.SetDynamic(*this, false);
+}
 
 void Actor3D::Advance(float seconds) {
     btTransform next;
@@ -110,12 +114,20 @@ void Actor3D::FollowOrigin() {
     }
 }
 
-Vector3 Actor3D::Velocity() const { return FromBullet(body.getLinearVelocity()); }
+Vector3 Actor3D::Velocity() const {
+    return FromBullet(body.getLinearVelocity());
+}
 
-void Actor3D::SetVelocity(const Vector3& velocity) { body.setLinearVelocity(ToBullet(velocity)); }
+void Actor3D::SetVelocity(const Vector3& velocity) {
+    body.setLinearVelocity(ToBullet(velocity));
+}
 
-Vector3 Actor3D::CenterOfMass() const { return FromBullet(body.getCenterOfMassPosition()); }
+Vector3 Actor3D::CenterOfMass() const {
+    return FromBullet(body.getCenterOfMassPosition());
+}
 
-void Actor3D::AddAngularImpulse(const Vector3& impulse) { body.applyTorqueImpulse(ToBullet(impulse)); }
+void Actor3D::AddAngularImpulse(const Vector3& impulse) {
+    body.applyTorqueImpulse(ToBullet(impulse));
+}
 
 }  // namespace Engine

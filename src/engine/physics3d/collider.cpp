@@ -6,9 +6,13 @@
 
 namespace Engine {
 
-void Collider::Validate() const { Checks::RequireSound(center, "center"); }
+void Collider::Validate() const {
+    Checks::RequireSound(center, "center");
+}
 
-PhysicsWorld& Collider::World() const { return World3D::Current(); }
+PhysicsWorld& Collider::World() const {
+    return World3D::Current();
+}
 
 void BoxCollider::Validate() const {
     Collider::Validate();

@@ -5,11 +5,17 @@
 
 namespace Engine::Physics3D {
 
-void SetAutoSimulation(bool automatic) { World3D::Current().SetAutomatic(automatic); }
+void SetAutoSimulation(bool automatic) {
+    World3D::Current().SetAutomatic(automatic);
+}
 
-void Simulate(float seconds) { World3D::Current().Simulate(seconds); }
+void Simulate(float seconds) {
+    World3D::Current().Simulate(seconds);
+}
 
-void SyncTransforms() { World3D::Current().Sync(); }
+void SyncTransforms() {
+    World3D::Current().Sync();
+}
 
 int OverlapSphere(const Vector3& center, float radius, Results results, LayerMask mask) {
     return OverlapCapsule(center, center, radius, results, mask);

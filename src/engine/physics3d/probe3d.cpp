@@ -20,7 +20,9 @@ bool ConvexTouch(const btConvexShape& a, const btTransform& poseA, const btConve
 
 }  // namespace
 
-Probe3D::Box CapsuleProbe::Bounds() const { return Around(start, end); }
+Probe3D::Box CapsuleProbe::Bounds() const {
+    return Around(start, end);
+}
 
 Probe3D::Box CapsuleProbe::BoundsIn(const btTransform& frame) const {
     return Around(FromBullet(frame.invXform(ToBullet(start))),

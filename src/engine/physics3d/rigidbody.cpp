@@ -4,6 +4,8 @@
 
 namespace Engine {
 
-PhysicsWorld& Rigidbody::World() const { return World3D::Current(); }
+PhysicsWorld& Rigidbody::World() const {
+    return World3D::Current();
+}
 
 }  // namespace Engine

@@ -12,7 +12,9 @@ namespace {
 /// Bullet rounds corners off by a margin, and is slow and unsteady without one.
 constexpr float margin = 0.002F;
 
-bool IsUsable(float length) { return length >= Checks::leastLength && Checks::IsSound(length); }
+bool IsUsable(float length) {
+    return length >= Checks::leastLength && Checks::IsSound(length);
+}
 
 Vector3 ScaleOf(const Matrix4& placement) {
     return {Magnitude(placement[0]), Magnitude(placement[1]), Magnitude(placement[2])};
@@ -96,8 +98,8 @@ std::unique_ptr<Solid> Solid::Box(const Vector3& size, const Matrix4& placement)
     auto box = std::make_unique<btBoxShape>(ToBullet(half));
     box->setMargin(std::min({margin, half.x, half.y, half.z}));
     // A box is its own mirror image, so two of its axes settle it.
-    const Quaternion rotation = LookRotation(glm::normalize(Vector3(placement[2])),
-                                             glm::normalize(Vector3(placement[1])));
+    const Quaternion rotation =
+        LookRotation(glm::normalize(Vector3(placement[2])), glm::normalize(Vector3(placement[1])));
     return std::make_unique<ConvexSolid>(std::move(box), placement, rotation);
 }
 

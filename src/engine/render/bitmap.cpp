@@ -49,7 +49,8 @@ Bitmap FromSurface(SDL_Surface* loaded) {
     Bitmap bitmap(surface->w, surface->h);
     auto out = bitmap.pixels.begin();
     for (int y = 0; y < bitmap.height; ++y) {
-        for (const Pixel pixel : RowFromBottom(*surface, y)) *out++ = Scaled(pixel, pixel.a, fullByte);
+        for (const Pixel pixel : RowFromBottom(*surface, y))
+            *out++ = Scaled(pixel, pixel.a, fullByte);
     }
     return bitmap;
 }

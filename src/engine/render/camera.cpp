@@ -24,22 +24,34 @@ bool IsInFrustum(std::span<const Plane> planes, const Bounds& box) {
 }
 
 Ref<Camera> Camera::Main() {
-    const auto found = std::ranges::find_if(All(), [](Ref<Camera> camera) { return !camera->targetTexture; });
+    const auto found =
+        std::ranges::find_if(All(), [](Ref<Camera> camera) { return !camera->targetTexture; });
     return found != All().end() ? *found : nullptr;
 }
 
-const std::vector<Ref<Camera>>& Camera::All() { return RunLocal<EnabledCameras>().list; }
+const std::vector<Ref<Camera>>& Camera::All() {
+    return RunLocal<EnabledCameras>().list;
+}
 
-void Camera::OnEnable() { RunLocal<EnabledCameras>().list.emplace_back(this); }
+void Camera::OnEnable() {
+    RunLocal<EnabledCameras>().list.emplace_back(this);
+}
 
-void Camera::OnDisable() { std::erase(RunLocal<EnabledCameras>().list, Ref<Camera>(this)); }
+void Camera::OnDisable() {
+    std::erase(RunLocal<EnabledCameras>().list, Ref<Camera>(this));
+}
 
-Vector2 Camera::PixelSize() const { return View{.target = targetTexture.get()}.Size(); }
+Vector2 Camera::PixelSize() const {
+    return View{.target = targetTexture.get()}.Size();
+}
 
-float Camera::Aspect() const { return aspect.value_or(PixelSize().x / PixelSize().y); }
+float Camera::Aspect() const {
+    return aspect.value_or(PixelSize().x / PixelSize().y);
+}
 
 Vector2 Camera::HalfExtentsAt(float distance) const {
-    const float height = orthographic ? orthographicSize : distance * std::tan(fieldOfView * degreesToRadians / 2);
+    const float height =
+        orthographic ? orthographicSize : distance * std::tan(fieldOfView * degreesToRadians / 2);
     return {height * Aspect(), height};
 }
 
@@ -49,15 +61,20 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& point) const {
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& point) const {
-    const Vector3 local = GetTransform()->InverseTransformDirection(point - GetTransform()->Position());
+    const Vector3 local =
+        GetTransform()->InverseTransformDirection(point - GetTransform()->Position());
     const Vector2 extents = HalfExtentsAt(local.z);
     if (extents.y == 0) return {0, 0, local.z};
     return {(Vector2(local) / extents + 1.0F) / 2.0F, local.z};
 }
 
-Vector3 Camera::ScreenToViewportPoint(const Vector3& point) const { return point / Vector3(PixelSize(), 1); }
+Vector3 Camera::ScreenToViewportPoint(const Vector3& point) const {
+    return point / Vector3(PixelSize(), 1);
+}
 
-Vector3 Camera::ViewportToScreenPoint(const Vector3& point) const { return point * Vector3(PixelSize(), 1); }
+Vector3 Camera::ViewportToScreenPoint(const Vector3& point) const {
+    return point * Vector3(PixelSize(), 1);
+}
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& point) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(point));
@@ -69,10 +86,13 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& point) const {
 
 Ray Camera::ViewportPointToRay(Vector2 point) const {
     const Vector2 slope = orthographic ? Vector2(0) : (point * 2.0F - 1.0F) * HalfExtentsAt(1);
-    return {ViewportToWorldPoint({point, nearClip}), GetTransform()->TransformDirection({slope, 1})};
+    return {ViewportToWorldPoint({point, nearClip}),
+            GetTransform()->TransformDirection({slope, 1})};
 }
 
-Ray Camera::ScreenPointToRay(Vector2 point) const { return ViewportPointToRay(point / PixelSize()); }
+Ray Camera::ScreenPointToRay(Vector2 point) const {
+    return ViewportPointToRay(point / PixelSize());
+}
 
 FrustumPlanes Camera::GetFrustumPlanes() const {
     const Vector3 position = GetTransform()->Position();
@@ -82,15 +102,17 @@ FrustumPlanes Camera::GetFrustumPlanes() const {
     };
     const Vector2 atCamera = HalfExtentsAt(0);
     const Vector2 slope = HalfExtentsAt(1) - atCamera;
-    return {plane({1, 0, slope.x}, {-atCamera.x, 0, 0}), plane({-1, 0, slope.x}, {atCamera.x, 0, 0}),
-            plane({0, 1, slope.y}, {0, -atCamera.y, 0}), plane({0, -1, slope.y}, {0, atCamera.y, 0}),
-            plane({0, 0, 1}, {0, 0, nearClip}),          plane({0, 0, -1}, {0, 0, farClip})};
+    return {
+        plane({1, 0, slope.x}, {-atCamera.x, 0, 0}), plane({-1, 0, slope.x}, {atCamera.x, 0, 0}),
+        plane({0, 1, slope.y}, {0, -atCamera.y, 0}), plane({0, -1, slope.y}, {0, atCamera.y, 0}),
+        plane({0, 0, 1}, {0, 0, nearClip}),          plane({0, 0, -1}, {0, 0, farClip})};
 }
 
 View Camera::GetView() const {
     const Vector2 near = HalfExtentsAt(nearClip);
     const auto project = orthographic ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>;
-    const Matrix4 pose = PoseMatrix(GetTransform()->Position(), GetTransform()->Rotation(), Vector3(1));
+    const Matrix4 pose =
+        PoseMatrix(GetTransform()->Position(), GetTransform()->Rotation(), Vector3(1));
     return {project(-near.x, near.x, -near.y, near.y, nearClip, farClip) * glm::inverse(pose),
             GetTransform()->Forward(), targetTexture.get()};
 }

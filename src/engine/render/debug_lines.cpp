@@ -16,13 +16,21 @@ void DebugLines::Draw(const Vector3& start, const Vector3& end, Color color, flo
     RunLocal<LineList>().lines.push_back({start, end, color, duration});
 }
 
-const std::vector<DebugLine>& DebugLines::All() { return RunLocal<LineList>().lines; }
+const std::vector<DebugLine>& DebugLines::All() {
+    return RunLocal<LineList>().lines;
+}
 
-void DebugLines::Clear() { RunLocal<LineList>().lines.clear(); }
+void DebugLines::Clear() {
+    RunLocal<LineList>().lines.clear();
+}
 
-bool DebugLines::Visible() { return RunLocal<LineList>().visible; }
+bool DebugLines::Visible() {
+    return RunLocal<LineList>().visible;
+}
 
-void DebugLines::SetVisible(bool visible) { RunLocal<LineList>().visible = visible; }
+void DebugLines::SetVisible(bool visible) {
+    RunLocal<LineList>().visible = visible;
+}
 
 void DebugLines::Age(float seconds) {
     std::vector<DebugLine>& lines = RunLocal<LineList>().lines;

@@ -23,13 +23,21 @@ Vector3 About(int axis, float along, Vector2 across) {
 
 }  // namespace
 
-Color Gizmos::GetColor() { return RunLocal<GizmoPen>().color; }
+Color Gizmos::GetColor() {
+    return RunLocal<GizmoPen>().color;
+}
 
-void Gizmos::SetColor(Color color) { RunLocal<GizmoPen>().color = color; }
+void Gizmos::SetColor(Color color) {
+    RunLocal<GizmoPen>().color = color;
+}
 
-Matrix4 Gizmos::Matrix() { return RunLocal<GizmoPen>().matrix; }
+Matrix4 Gizmos::Matrix() {
+    return RunLocal<GizmoPen>().matrix;
+}
 
-void Gizmos::SetMatrix(const Matrix4& matrix) { RunLocal<GizmoPen>().matrix = matrix; }
+void Gizmos::SetMatrix(const Matrix4& matrix) {
+    RunLocal<GizmoPen>().matrix = matrix;
+}
 
 void Gizmos::DrawLine(const Vector3& start, const Vector3& end) {
     DebugLines::Draw(Matrix() * Vector4(start, 1), Matrix() * Vector4(end, 1), GetColor());
@@ -37,8 +45,10 @@ void Gizmos::DrawLine(const Vector3& start, const Vector3& end) {
 
 void Gizmos::DrawWireCube(const Vector3& center, const Vector3& size) {
     for (int axis = 0; axis < 3; ++axis) {
-        for (const Vector2& corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, -1), Vector2(1, 1)}) {
-            DrawLine(center + About(axis, -1, corner) * size / 2.0F, center + About(axis, 1, corner) * size / 2.0F);
+        for (const Vector2& corner :
+             {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, -1), Vector2(1, 1)}) {
+            DrawLine(center + About(axis, -1, corner) * size / 2.0F,
+                     center + About(axis, 1, corner) * size / 2.0F);
         }
     }
 }
@@ -55,7 +65,8 @@ void Gizmos::DrawWireSphere(const Vector3& center, float radius) {
 }
 
 void Gizmos::DrawMesh(const Mesh& mesh) {
-    for (const Mesh::Edge& edge : mesh.Edges()) DrawLine(mesh.Vertices()[edge.from], mesh.Vertices()[edge.to]);
+    for (const Mesh::Edge& edge : mesh.Edges())
+        DrawLine(mesh.Vertices()[edge.from], mesh.Vertices()[edge.to]);
 }
 
 }  // namespace Engine

@@ -36,7 +36,7 @@ private:
 
     std::vector<Vector3> positions;
     Color startColor = Colors::white;
-    std::optional<Color> endColor;  ///< none for a line of one colour
+    std::optional<Color> endColor;      ///< none for a line of one colour
     mutable std::vector<Vector3> path;  ///< a member only to keep its capacity
 
     ENGINE_DESCRIBE(LineRenderer, (Renderer), positions, startColor, endColor, width, loop,

@@ -15,9 +15,13 @@ struct DefaultMaterial {
 
 }  // namespace
 
-const std::shared_ptr<Material>& Material::Default() { return RunLocal<DefaultMaterial>().material; }
+const std::shared_ptr<Material>& Material::Default() {
+    return RunLocal<DefaultMaterial>().material;
+}
 
-const Shader& Material::GetShader() const { return shader ? *shader : *Default()->shader; }
+const Shader& Material::GetShader() const {
+    return shader ? *shader : *Default()->shader;
+}
 
 Color Material::MainColor() const {
     return Find(Properties::color) ? GetColor(Properties::color) : Colors::white;

@@ -27,7 +27,8 @@ std::vector<int> Welded(const std::vector<Vector3>& vertices) {
     welded.reserve(vertices.size());
     for (const Vector3& v : vertices) {
         const int index = static_cast<int>(welded.size());
-        welded.push_back(IsFinite(v) ? firstAt.try_emplace({v.x, v.y, v.z}, index).first->second : index);
+        welded.push_back(IsFinite(v) ? firstAt.try_emplace({v.x, v.y, v.z}, index).first->second
+                                     : index);
     }
     return welded;
 }
@@ -38,7 +39,8 @@ void Mesh::SetVertices(std::span<const Vector3> values) {
     vertices.assign(values.begin(), values.end());
     isPolygon = false;
     edges.clear();
-    if (!triangles.empty() && std::cmp_greater_equal(std::ranges::max(triangles), vertices.size())) {
+    if (!triangles.empty() &&
+        std::cmp_greater_equal(std::ranges::max(triangles), vertices.size())) {
         ForgetTriangles();
     }
     bounds = Bounds::Around(vertices);
@@ -78,7 +80,8 @@ void Mesh::SetPolygon(std::span<const Vector2> corners) {
     for (const Vector2& corner : ring) vertices.emplace_back(corner, 0);
     bounds = Bounds::Around(vertices);
     normals.assign(ring.size(), -Axis::forward);
-    for (const Vector2& corner : ring) uvs.push_back((corner - Vector2(bounds.Min())) / Vector2(bounds.size));
+    for (const Vector2& corner : ring)
+        uvs.push_back((corner - Vector2(bounds.Min())) / Vector2(bounds.size));
     AddSubMesh(indices);
     isPolygon = true;
 }
@@ -92,8 +95,10 @@ void Mesh::Combine(std::span<const Piece> pieces) {
         for (const int index : mesh->SubMesh(subMesh)) indices.push_back(first + index);
 
         const glm::mat3 normalTransform = glm::transpose(glm::inverse(glm::mat3(transform)));
-        for (const Vector3& v : mesh->vertices) whole.vertices.emplace_back(transform * Vector4(v, 1));
-        for (const Vector3& n : mesh->normals) whole.normals.push_back(Normalized(normalTransform * n));
+        for (const Vector3& v : mesh->vertices)
+            whole.vertices.emplace_back(transform * Vector4(v, 1));
+        for (const Vector3& n : mesh->normals)
+            whole.normals.push_back(Normalized(normalTransform * n));
         whole.uvs.insert(whole.uvs.end(), mesh->uvs.begin(), mesh->uvs.end());
         whole.normals.resize(whole.vertices.size());
         whole.uvs.resize(whole.vertices.size());
@@ -115,7 +120,9 @@ const std::vector<Mesh::Edge>& Mesh::Edges() const {
     const std::vector<int> welded = Welded(vertices);
     std::map<std::pair<int, int>, std::size_t> known;
     for (std::size_t i = 0; i < triangles.size(); ++i) {
-        const auto corner = [&](std::size_t step) { return welded[triangles[i - i % 3 + (i + step) % 3]]; };
+        const auto corner = [&](std::size_t step) {
+            return welded[triangles[i - i % 3 + (i + step) % 3]];
+        };
         const int from = corner(0);
         const int to = corner(1);
         const int opposite = corner(2);

@@ -27,7 +27,8 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::StepAll(float deltaTime) {
-    for (const Ref<ParticleSystem> system : RunLocal<RunningSystems>().list) system->Step(deltaTime);
+    for (const Ref<ParticleSystem> system : RunLocal<RunningSystems>().list)
+        system->Step(deltaTime);
 }
 
 void ParticleSystem::Step(float deltaTime) {

@@ -13,7 +13,8 @@ constexpr float half = 0.5F;
 /// A square that faces -z.
 Mesh Square() {
     Mesh mesh;
-    mesh.SetVertices(std::array<Vector3, 4>{{{-half, -half, 0}, {half, -half, 0}, {-half, half, 0}, {half, half, 0}}});
+    mesh.SetVertices(std::array<Vector3, 4>{
+        {{-half, -half, 0}, {half, -half, 0}, {-half, half, 0}, {half, half, 0}}});
     mesh.SetNormals(std::vector<Vector3>(4, -Axis::forward));
     mesh.SetUvs(std::array<Vector2, 4>{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}});
     mesh.SetTriangles(std::array{0, 2, 1, 1, 2, 3});
@@ -62,7 +63,8 @@ Mesh Lathe(const std::vector<ProfilePoint>& profile) {
             normals.push_back(turned(profile[row].normal));
             uvs.push_back(Vector2(column, row) / Vector2(segments, rows - 1));
             if (row + 1 < rows && column < segments) {
-                triangles.insert(triangles.end(), {here, above, here + 1, here + 1, above, above + 1});
+                triangles.insert(triangles.end(),
+                                 {here, above, here + 1, here + 1, above, above + 1});
             }
         }
     }
@@ -95,10 +97,16 @@ Mesh Build(PrimitiveType type) {
         case PrimitiveType::Sphere: return Pill(0);
         case PrimitiveType::Capsule: return Pill(half);
         case PrimitiveType::Cylinder:
-            return Lathe({{{0, -1}, {0, -1}}, {{half, -1}, {0, -1}}, {{half, -1}, {1, 0}},
-                          {{half, 1}, {1, 0}}, {{half, 1}, {0, 1}}, {{0, 1}, {0, 1}}});
+            return Lathe({{{0, -1}, {0, -1}},
+                          {{half, -1}, {0, -1}},
+                          {{half, -1}, {1, 0}},
+                          {{half, 1}, {1, 0}},
+                          {{half, 1}, {0, 1}},
+                          {{0, 1}, {0, 1}}});
         case PrimitiveType::Cube:
-            return Faces({Axis::right, -Axis::right, Axis::up, -Axis::up, Axis::forward, -Axis::forward}, 1, half);
+            return Faces(
+                {Axis::right, -Axis::right, Axis::up, -Axis::up, Axis::forward, -Axis::forward}, 1,
+                half);
         case PrimitiveType::Plane: return Faces({Axis::up}, planeSide, 0);
         case PrimitiveType::Quad: break;
     }

@@ -13,8 +13,8 @@
 namespace Engine {
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    types.Add<Camera, LineRenderer, Material, Mesh, MeshFilter, MeshRenderer, MeshText, OutlineRenderer,
-              ParticleSystem, SkinnedMeshRenderer, SpriteRenderer>();
+    types.Add<Camera, LineRenderer, Material, Mesh, MeshFilter, MeshRenderer, MeshText,
+              OutlineRenderer, ParticleSystem, SkinnedMeshRenderer, SpriteRenderer>();
 }
 
 }  // namespace Engine

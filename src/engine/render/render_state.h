@@ -7,7 +7,7 @@ namespace Engine {
 enum class BlendMode {
     Alpha,
     Additive,
-    Opaque,  ///< replaces what is there, which is the cheapest
+    Opaque,             ///< replaces what is there, which is the cheapest
     OpaqueAddingAlpha,  ///< replaces the colour and sums the opacity, for building up a field
 };
 ENGINE_DESCRIBE_ENUM(BlendMode, Alpha, Additive, Opaque, OpaqueAddingAlpha)

@@ -39,7 +39,8 @@ void RenderTexture::ReleaseTemporary(std::shared_ptr<RenderTexture> texture) {
 void RenderTexture::BindAsTarget() const {
     const bool isNew = !framebuffer.Exists();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-    if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Bind(), 0);
+    if (isNew)
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Bind(), 0);
 }
 
 }  // namespace Engine

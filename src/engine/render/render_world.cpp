@@ -17,7 +17,8 @@ auto DrawOrder(float depth, const Material& material, std::int64_t age) {
     const Texture* texture = entry ? entry->texture.get() : nullptr;
     // By name and not by address, so that the order is the same in every run.
     const std::size_t textureKey = texture ? std::hash<std::string>()(texture->name) : 0;
-    return std::tuple(RoundToInt(-depth * stepsPerUnit), material.GetShader().Hash(), textureKey, age);
+    return std::tuple(RoundToInt(-depth * stepsPerUnit), material.GetShader().Hash(), textureKey,
+                      age);
 }
 
 const Material& MaterialOf(const MeshDrawing& drawing) {
@@ -76,14 +77,18 @@ void RenderWorld::Collect(const Camera& camera, const Vector3& forward) {
     for (Renderer* renderer : renderers) {
         if (!camera.cullingMask.Contains(renderer->GetSceneObject()->Layer())) continue;
         if (!IsInFrustum(frustum, renderer->WorldBounds())) continue;
-        items.push_back({DrawOrder(renderer->Depth(forward), *renderer->SharedMaterial(), renderer->InstanceId()),
+        items.push_back({DrawOrder(renderer->Depth(forward), *renderer->SharedMaterial(),
+                                   renderer->InstanceId()),
                          renderer, nullptr});
     }
 
     std::int64_t age = std::numeric_limits<int>::max();  // younger than any object
     for (const MeshDrawing& queued : queuedMeshes) {
-        if (!camera.cullingMask.Contains(queued.layer) || queued.subMesh >= queued.mesh->SubMeshCount()) continue;
-        if (!IsInFrustum(frustum, queued.mesh->GetBounds().Transformed(queued.localToWorld))) continue;
+        if (!camera.cullingMask.Contains(queued.layer) ||
+            queued.subMesh >= queued.mesh->SubMeshCount())
+            continue;
+        if (!IsInFrustum(frustum, queued.mesh->GetBounds().Transformed(queued.localToWorld)))
+            continue;
         const float depth = Dot(Vector3(queued.localToWorld[3]), forward);
         items.push_back({DrawOrder(depth, MaterialOf(queued), ++age), nullptr, &queued});
     }

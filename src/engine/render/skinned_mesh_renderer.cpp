@@ -44,7 +44,9 @@ const Mesh& SkinnedMeshRenderer::Posed() const {
     return posed;
 }
 
-Bounds SkinnedMeshRenderer::WorldBounds() const { return Posed().GetBounds().Transformed(UnscaledPose()); }
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    return Posed().GetBounds().Transformed(UnscaledPose());
+}
 
 void SkinnedMeshRenderer::Paint(Painter& painter) {
     painter.SetTransform(UnscaledPose());

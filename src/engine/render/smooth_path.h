@@ -13,7 +13,9 @@ template <Vector V>
 void SmoothPath(std::span<const V> points, int pieces, bool closed, std::vector<V>& path) {
     path.clear();
     const int count = static_cast<int>(points.size());
-    const auto at = [&](int i) { return points[closed ? (i + count) % count : Clamp(i, 0, count - 1)]; };
+    const auto at = [&](int i) {
+        return points[closed ? (i + count) % count : Clamp(i, 0, count - 1)];
+    };
     for (int i = 0; i < count; ++i) {
         const V from = at(i);
         const V to = at(i + 1);

@@ -20,7 +20,8 @@ std::string RootTag(const std::string& svg) {
 }
 
 template <int count>
-std::optional<glm::vec<count, float>> Numbers(const std::string& tag, const std::string& attribute) {
+std::optional<glm::vec<count, float>> Numbers(const std::string& tag,
+                                              const std::string& attribute) {
     const std::string opening = ' ' + attribute + '=';
     const std::size_t found = tag.find(opening);
     if (found == std::string::npos) return std::nullopt;

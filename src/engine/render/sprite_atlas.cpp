@@ -21,7 +21,8 @@ int SteppedWidth(const Sprite& sprite, float density) {
     constexpr float longest = 2048;
     const float side = std::max(sprite.Size().x, sprite.Size().y);
     const float stepped = std::exp2(std::ceil(2 * std::log2(density) - tolerance) / 2);
-    return std::max(1, RoundToInt(Clamp(stepped, shortest / side, longest / side) * sprite.Size().x));
+    return std::max(1,
+                    RoundToInt(Clamp(stepped, shortest / side, longest / side) * sprite.Size().x));
 }
 
 /// The picture with its outermost pixels repeated once, so that filtering meets no neighbour.
@@ -29,8 +30,8 @@ Bitmap Padded(const Bitmap& picture) {
     Bitmap padded(picture.width + 2, picture.height + 2);
     for (int y = 0; y < padded.height; ++y) {
         for (int x = 0; x < padded.width; ++x) {
-            padded.At(x, y) = picture.At(Clamp(x - 1, 0, picture.width - 1),
-                                         Clamp(y - 1, 0, picture.height - 1));
+            padded.At(x, y) =
+                picture.At(Clamp(x - 1, 0, picture.width - 1), Clamp(y - 1, 0, picture.height - 1));
         }
     }
     return padded;
@@ -69,7 +70,8 @@ SpriteAtlas::Raster SpriteAtlas::Rasterise(const Sprite& sprite, int width, Vect
     const Vector2 size = sprite.Size() * scale;
     const Vector2 low = corner + margin + Vector2(0, static_cast<float>(picture.height) - size.y);
     const Vector2 textureSize(texture->Width(), texture->Height());
-    return {texture, Rect::FromMinMax(low / textureSize, (low + size) / textureSize), margin / scale};
+    return {texture, Rect::FromMinMax(low / textureSize, (low + size) / textureSize),
+            margin / scale};
 }
 
 std::pair<const Texture*, Vector2> SpriteAtlas::Pack(const Bitmap& picture) {

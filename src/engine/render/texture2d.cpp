@@ -19,6 +19,8 @@ void Texture2D::ReadPixels(const RenderTexture& source) {
     bitmap = ReadBack(&source, Width(), Height());
 }
 
-void Texture2D::Apply() { Write(0, 0, Width(), Height(), std::as_bytes(std::span(bitmap.pixels))); }
+void Texture2D::Apply() {
+    Write(0, 0, Width(), Height(), std::as_bytes(std::span(bitmap.pixels)));
+}
 
 }  // namespace Engine

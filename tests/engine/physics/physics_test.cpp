@@ -46,7 +46,9 @@ struct Recorder : Behaviour, BasicTriggerListener<Space>, BasicCollisionListener
         last = collision;
         Note("hit ", collision.other);
     }
-    void OnCollisionExit(const BasicCollision<Space>& collision) override { Note("part ", collision.other); }
+    void OnCollisionExit(const BasicCollision<Space>& collision) override {
+        Note("part ", collision.other);
+    }
 
     void Note(const std::string& what, Other other) {
         heard.push_back(what + other->GetSceneObject()->Name());
@@ -76,7 +78,9 @@ protected:
 
     /// A dynamic ball of radius 0.5.
     static Ref<Body> Ball(Vector2 position, std::string name = "ball") {
-        return Make<typename Kit::Ball>(std::move(name), position)->GetSceneObject()->template AddBehaviour<Body>();
+        return Make<typename Kit::Ball>(std::move(name), position)
+            ->GetSceneObject()
+            ->template AddBehaviour<Body>();
     }
 
     /// A wide box whose top is at y = 0.
@@ -99,7 +103,8 @@ protected:
     static std::vector<std::string> Near(float x, float y, LayerMask mask = LayerMask::All()) {
         std::array<Ref<typename Space::Collider>, 8> buffer;
         std::vector<std::string> names(Kit::overlapBall(At(x, y), 0.01F, buffer, mask));
-        for (std::size_t i = 0; i < names.size(); ++i) names[i] = buffer[i]->GetSceneObject()->Name();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            names[i] = buffer[i]->GetSceneObject()->Name();
         return names;
     }
 };
@@ -125,9 +130,12 @@ TYPED_TEST(Physics, EachForceModeActsOnceAndOnTheAuthoredMass) {
         float atOnce;
         float afterSteps;
     };
-    const Case cases[] = {{ForceMode::Force, 0, 2 * step}, {ForceMode::Acceleration, 0, 8 * step},
-                          {ForceMode::Impulse, 2, 2}, {ForceMode::VelocityChange, 8, 8}};
-    const std::string json = "{\"" + TypeOf<typename TestFixture::Body>().name + R"(": {"mass": 4, "gravityScale": 0}, ")" +
+    const Case cases[] = {{ForceMode::Force, 0, 2 * step},
+                          {ForceMode::Acceleration, 0, 8 * step},
+                          {ForceMode::Impulse, 2, 2},
+                          {ForceMode::VelocityChange, 8, 8}};
+    const std::string json = "{\"" + TypeOf<typename TestFixture::Body>().name +
+                             R"(": {"mass": 4, "gravityScale": 0}, ")" +
                              TypeOf<typename TypeParam::Ball>().name + R"(": {"radius": 3}})";
     for (const auto [mode, atOnce, afterSteps] : cases) {
         const Ref<SceneObject> object = this->engine.Spawn(json);
@@ -171,7 +179,8 @@ TYPED_TEST(Physics, ABallComesToRestOnTheFloorAndBothHearOfIt) {
 TYPED_TEST(Physics, ATriggerStopsNothingAndTellsTheColliderAndItsBody) {
     const auto onFloor = this->Listen(this->Floor(true));
     const auto body = this->template Make<typename TestFixture::Body>("body", {0, 3});
-    const auto part = this->template Make<typename TypeParam::Ball>("part", {2, -1}, body->GetTransform());
+    const auto part =
+        this->template Make<typename TypeParam::Ball>("part", {2, -1}, body->GetTransform());
     const auto onBody = this->Listen(body);
     const auto onPart = this->Listen(part);
     // A shape that keeps changing is still one visit.
@@ -302,7 +311,9 @@ TYPED_TEST(Physics, AQueryStopsAtTheEndOfItsBuffer) {
     for (int i = 0; i < 5; ++i) this->template Make<typename TypeParam::Ball>("ball", {0, 0});
     std::array<Ref<typename TestFixture::Space::Collider>, 4> buffer;
     for (const int length : {0, 3}) {
-        EXPECT_EQ(TypeParam::overlapBall(this->At(0, 0), 1, std::span(buffer).first(length), LayerMask::All()), length);
+        EXPECT_EQ(TypeParam::overlapBall(this->At(0, 0), 1, std::span(buffer).first(length),
+                                         LayerMask::All()),
+                  length);
         EXPECT_FALSE(buffer[length]);
     }
 }
@@ -340,7 +351,8 @@ TYPED_TEST(Physics, NumbersThatAreNotFiniteAreRefused) {
     this->Step();
     floor->GetTransform()->SetLocalPosition({notANumber, 0, 0});
     this->Step(3);
-    EXPECT_THAT(this->engine.TakeErrors(), ElementsAre(HasSubstr("\"floor\": the pose is not finite")));
+    EXPECT_THAT(this->engine.TakeErrors(),
+                ElementsAre(HasSubstr("\"floor\": the pose is not finite")));
     floor->GetTransform()->SetLocalPosition({0, 5, 0});
     EXPECT_THAT(this->Near(0, 5), ElementsAre("floor"));
 

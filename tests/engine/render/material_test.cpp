@@ -11,9 +11,11 @@ using Testing::IsColor;
 using MaterialTest = Testing::PictureTest;
 
 TEST_F(MaterialTest, CopiesAndBlocksKeepTheirOwnValuesInOneDrawCall) {
-    engine.WriteContent("mix.glsl", "property float _Red = 0.25;\nproperty vec2 _Rest = 0 0;\n"
-                                    "vec4 Shade() { return vec4(_Red, _Rest, 1.0); }");
-    engine.WriteContent("mix.json", R"({"shader": "mix.glsl", "vectors": {"_Rest": [1, 0.5, 0, 0]}})");
+    engine.WriteContent("mix.glsl",
+                        "property float _Red = 0.25;\nproperty vec2 _Rest = 0 0;\n"
+                        "vec4 Shade() { return vec4(_Red, _Rest, 1.0); }");
+    engine.WriteContent("mix.json",
+                        R"({"shader": "mix.glsl", "vectors": {"_Rest": [1, 0.5, 0, 0]}})");
     const auto shared = Content::Load<Material>("mix.json");
     std::vector<Ref<MeshRenderer>> squares;
     for (const float x : {-3, 0, 3}) {
@@ -69,7 +71,8 @@ TEST_F(MaterialTest, AStencilConfinesLaterDrawingForOneFrame) {
 
 TEST_F(MaterialTest, AFaultIsReportedWithItsFileWhenLoaded) {
     const std::pair<const char*, const char*> cases[] = {
-        {"property float _A = 1;\nvec4 Shade() { return nonsense; }", "bad.glsl: does not compile: 0:2"},
+        {"property float _A = 1;\nvec4 Shade() { return nonsense; }",
+         "bad.glsl: does not compile: 0:2"},
         {"property mat4 _A;", "is not a float"},
         {"property vec2 _A = 1;", "2 numbers"},
         {"vec4 Shade() { return tint; }", "no property \"_A\""}};

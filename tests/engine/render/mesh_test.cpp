@@ -54,12 +54,13 @@ TEST_F(MeshTest, SmoothingPassesThroughThePointsAndKeepsDoubledOnesSharp) {
 }
 
 TEST_F(MeshTest, BadContentIsRefused) {
-    for (const char* json : {R"({"outline": [[0,0], [2,2], [2,0], [0,3]]})",
-                             R"({"outline": [[0,0], [1,1]]})",
-                             R"({"vertices": [[0,0], [1,0], [0,1]], "triangles": [0, 1, 3]})",
-                             R"({"vertices": [[0,0], [1,0], [0,1]], "triangles": [0, 1]})",
-                             R"({"primitive": "Quad", "vertices": [[0,0]]})"}) {
-        EXPECT_THAT([&] { Load(json); }, ThrowsMessage<ContentError>(HasSubstr("mesh.json"))) << json;
+    for (const char* json :
+         {R"({"outline": [[0,0], [2,2], [2,0], [0,3]]})", R"({"outline": [[0,0], [1,1]]})",
+          R"({"vertices": [[0,0], [1,0], [0,1]], "triangles": [0, 1, 3]})",
+          R"({"vertices": [[0,0], [1,0], [0,1]], "triangles": [0, 1]})",
+          R"({"primitive": "Quad", "vertices": [[0,0]]})"}) {
+        EXPECT_THAT([&] { Load(json); }, ThrowsMessage<ContentError>(HasSubstr("mesh.json")))
+            << json;
     }
 }
 
@@ -111,7 +112,8 @@ TEST_F(MeshTest, ABakedPoseBlendsTheBonesAndKeepsTheObjectsScale) {
 
     Mesh baked;
     renderer->BakeMesh(baked);
-    EXPECT_THAT(baked.Vertices(), ElementsAre(Vector3(2, 8, 0), Vector3(2, 4, 0), Vector3(2, 0, 0)));
+    EXPECT_THAT(baked.Vertices(),
+                ElementsAre(Vector3(2, 8, 0), Vector3(2, 4, 0), Vector3(2, 0, 0)));
 }
 
 }  // namespace

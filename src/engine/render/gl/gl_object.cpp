@@ -67,6 +67,8 @@ unsigned GlObject::Name() {
     return name;
 }
 
-int GlObject::Count() { return Ledger::Current()->Count(); }
+int GlObject::Count() {
+    return Ledger::Current()->Count();
+}
 
 }  // namespace Engine

@@ -46,7 +46,8 @@ std::string VertexSource(const Shader& shader) {
             uv = inUvs.zw;
             tint = inTint;
             data = inData;
-        )" + handOver + "}\n";
+        )" +
+           handOver + "}\n";
 }
 
 std::string FragmentSource(const Shader& shader, Shader::Variant variant) {
@@ -83,7 +84,8 @@ void AddStage(GLuint program, GLenum stage, const std::string& source) {
 
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) throw std::runtime_error("does not compile: " + LogOf(shader, glGetShaderInfoLog));
+    if (!compiled)
+        throw std::runtime_error("does not compile: " + LogOf(shader, glGetShaderInfoLog));
 }
 
 }  // namespace

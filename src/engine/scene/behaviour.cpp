@@ -5,13 +5,6 @@
 
 namespace Engine {
 
-Ref<SceneObject> Behaviour::GetSceneObject() const {
-    return owner;
-}
-Ref<Transform> Behaviour::GetTransform() const {
-    return owner->GetTransform();
-}
-
 void Behaviour::SetEnabled(bool value) {
     enabled = value;
     CatchUp();

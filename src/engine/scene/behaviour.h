@@ -16,8 +16,8 @@ class SceneObject;
 /// active in the hierarchy; content and cloning have set its described fields by then.
 class Behaviour : public Object {
 public:
-    Ref<SceneObject> GetSceneObject() const;
-    Ref<Transform> GetTransform() const;
+    Ref<SceneObject> GetSceneObject() const { return ownerRef; }
+    Ref<Transform> GetTransform() const { return ownerTransform; }
     const TypeInfo& Type() const { return *type; }
 
     bool Enabled() const { return enabled; }
@@ -77,6 +77,8 @@ private:
     void LogFailure(const std::exception& error) const;
 
     SceneObject* owner = nullptr;
+    Ref<SceneObject> ownerRef;  ///< kept ready, to spare every caller a visit to the owner
+    Ref<Transform> ownerTransform;
     const TypeInfo* type = nullptr;
     bool enabled = true;
     bool woken = false;

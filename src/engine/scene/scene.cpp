@@ -172,6 +172,7 @@ void Scene::DestroyNow(Behaviour& behaviour) {
     const auto place = std::ranges::find(siblings, &behaviour, &std::unique_ptr<Behaviour>::get);
     graveyard.push_back(std::move(*place));
     siblings.erase(place);
+    behaviour.owner->lastSearch = {};
 }
 
 void Scene::Bury(SceneObject& object) {

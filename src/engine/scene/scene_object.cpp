@@ -17,9 +17,9 @@ std::unique_ptr<Base> Make(const TypeInfo& type) {
 }  // namespace
 
 SceneObject::SceneObject(std::string name, const TypeInfo& transformType)
-    : name(std::move(name)),
-      transformType(&transformType),
-      transform(Make<Transform>(transformType)) {
+    : transform(Make<Transform>(transformType)),
+      name(std::move(name)),
+      transformType(&transformType) {
     transform->owner = this;
 }
 
@@ -63,7 +63,10 @@ void SceneObject::KeepAcrossLoads() {
 
 Ref<Behaviour> SceneObject::AddBehaviour(const TypeInfo& type) {
     Behaviour& behaviour = *behaviours.emplace_back(Make<Behaviour>(type));
+    lastSearch = {};
     behaviour.owner = this;
+    behaviour.ownerRef = this;
+    behaviour.ownerTransform = GetTransform();
     behaviour.type = &type;
     behaviour.CatchUp();
     return &behaviour;

@@ -62,10 +62,8 @@ public:
     /// The first behaviour that is a `T`, or null. It is quickest for a final class.
     template <class T>
     Ref<T> GetBehaviour() const {
-        for (const auto& behaviour : behaviours) {
-            if (T* match = Match<T>(*behaviour)) return match;
-        }
-        return nullptr;
+        if (lastSearch.type != &typeid(T)) lastSearch = {&typeid(T), FindFirst<T>()};
+        return static_cast<T*>(lastSearch.found);
     }
 
     /// Calls `visit(T&)` for each behaviour that is a `T`, which may be an interface.
@@ -127,12 +125,29 @@ private:
         }
     }
 
+    template <class T>
+    T* FindFirst() const {
+        for (const auto& behaviour : behaviours) {
+            if (T* match = Match<T>(*behaviour)) return match;
+        }
+        return nullptr;
+    }
+
     SceneObject& Root() const;
     void AppendTree(std::vector<Ref<SceneObject>>& tree, Inactive inactive) const;
     void RefreshActivity();
     bool UpdateActiveFlags();
     void CollectBehaviours(std::vector<Ref<Behaviour>>& found) const;
 
+    /// The same object is mostly asked the same thing frame after frame, and a search would visit
+    /// each of its behaviours.
+    struct Search {
+        const std::type_info* type = nullptr;
+        Behaviour* found = nullptr;
+    };
+
+    mutable Search lastSearch;
+    std::unique_ptr<Transform> transform;
     std::string name;
     int layer = 0;
     bool activeSelf = true;
@@ -141,7 +156,6 @@ private:
     bool kept = false;         ///< read on roots only
     bool ending = false;
     const TypeInfo* transformType;
-    std::unique_ptr<Transform> transform;
     std::vector<std::unique_ptr<Behaviour>> behaviours;
 };
 

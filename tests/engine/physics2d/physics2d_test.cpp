@@ -92,6 +92,28 @@ TEST_F(Physics2DTest, AnEdgeStopsAFastDropFromBothSides) {
     }
 }
 
+TEST_F(Physics2DTest, AColliderThatMeetsNothingIsStillFoundAndCanBeSolidAgain) {
+    constexpr int ghosts = 20;
+    for (int layer = 0; layer < Layers::count; ++layer) Layers::SetMeet(ghosts, layer, false);
+    const auto holder = Spawn(cup, {});
+    engine.Step();
+    holder->SetLayer(ghosts);
+    const auto wallAt = [&](float x) {
+        return Physics2D::OverlapCircle({x + 0.5F, 2}, 0.1F, found, LayerMask::Of(ghosts)) == 1;
+    };
+    for (const float x : {0.0F, 0.5F, 1.0F, 20.0F}) {
+        holder->GetTransform()->SetPosition({x, 0, 0});
+        EXPECT_TRUE(wallAt(x)) << x;
+        EXPECT_FALSE(wallAt(x + 1)) << x;
+    }
+
+    holder->SetLayer(0);
+    EXPECT_FALSE(wallAt(20));
+    const auto body = Spawn(drop, {21.5F, 2, 0})->GetBehaviour<Rigidbody2D>();
+    engine.Step(60);
+    EXPECT_NEAR(body->Position().y, 1.2F, 0.05F);
+}
+
 TEST_F(Physics2DTest, ABodyTipsAboutTheCentreOfItsShapes) {
     engine.Spawn(R"({"BoxCollider2D": {}, "position": [0, -1]})");
     const auto balanced =

@@ -207,5 +207,17 @@ TEST_F(SceneGraph, WorldPosesFollowTheParentAndSurviveReparenting) {
     EXPECT_EQ(parent->InverseTransformPoint({1, 2, 3}), Vector3(0));
 }
 
+TEST_F(SceneGraph, ARepeatedSearchSeesBehavioursComeAndGo) {
+    const Ref<SceneObject> object = SceneObject::Create("a");
+    EXPECT_FALSE(object->GetBehaviour<Witness>());
+    const Ref<Witness> first = object->AddBehaviour<Witness>();
+    const Ref<Witness> second = object->AddBehaviour<Witness>();
+    EXPECT_EQ(object->GetBehaviour<Witness>(), first);
+
+    RunLocal<Journal>().reactions["a.OnDestroy"] = [object] { object->GetBehaviour<Witness>(); };
+    DestroyImmediate(Ref<Behaviour>(first));
+    EXPECT_EQ(object->GetBehaviour<Witness>(), second);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -36,6 +36,16 @@ TEST_F(DebugDrawing, ARectangleIsAClosedLoopOnTheFloor) {
     }
 }
 
+TEST_F(DebugDrawing, APlanesPatchLiesInItAndOnlyTheNormalLeavesIt) {
+    const Plane slope(Vector3(1, 1, 0), Vector3(2, 0, 0));
+    QrnDebug::DrawPlane(slope, 3, {9, 1, 4}, {2, 2}, Colors::red, 0);
+    ASSERT_EQ(lines.size(), 9U);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_NEAR(slope.SignedDistance(lines[i].start), 0, 1e-4F) << i;
+        EXPECT_NEAR(slope.SignedDistance(lines[i].end), i == 4 ? 3 : 0, 1e-4F) << i;
+    }
+}
+
 TEST_F(DebugDrawing, ACurveRunsFromEndToEnd) {
     QrnDebug::DrawBezier({1, 0, 0}, {1, 1, 0}, {2, 1, 0}, {2, 0, 0}, Colors::red, 5, 0);
     ASSERT_EQ(lines.size(), 5U);

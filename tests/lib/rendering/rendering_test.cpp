@@ -52,6 +52,20 @@ TEST_F(LibPicture, ATemplateIsDrawnWhereItIsAskedFor) {
     EXPECT_THAT(At(3, 4), IsColor(Colors::black));
 }
 
+TEST_F(LibPicture, ATemplateIsDrawnAtOnceThroughAnotherMaterial) {
+    const auto root = SceneObject::CreateTemplate("Root");
+    AddSquare({0, 4, 0}, Colors::green)->GetTransform()->SetParent(root->GetTransform());
+    const PrefabRenderer renderer(root);
+    Material other;
+    engine.Step();
+    renderer.DrawMeshNow({-3, 0, 0}, {}, Vector3(1));
+    renderer.DrawMeshNow({3, 0, 0}, {}, Vector3(0.5F), other);
+    picture = Graphics::CaptureScreen();
+    EXPECT_THAT(At(-3, 4), IsColor(Colors::green));
+    EXPECT_THAT(At(3, 2), IsColor(Colors::green));
+    EXPECT_THAT(At(3, 4), IsColor(Colors::black));
+}
+
 TEST_F(LibRendering, FindsTheClosestPointOfAPlacedMesh) {
     const auto place = SceneObject::Create()->GetTransform();
     place->SetPosition({10, 0, 0});

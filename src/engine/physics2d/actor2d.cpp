@@ -105,8 +105,9 @@ Pose Actor2D::Project(const Transform& from) const {
     // The part of a rotation that is about z; a half turn about x or y has none, and gives the
     // identity.
     const Quaternion rotation = from.Rotation();
-    return {Vector3(Vector2(from.Position()), 0),
-            glm::normalize(Quaternion(rotation.w, 0, 0, rotation.z))};
+    const Vector3 position(Vector2(from.Position()), 0);
+    if (rotation == Quaternion()) return {position, rotation};  // most bodies never turn
+    return {position, glm::normalize(Quaternion(rotation.w, 0, 0, rotation.z))};
 }
 
 Pose Actor2D::GetPose() const {

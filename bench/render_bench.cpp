@@ -10,7 +10,7 @@ namespace {
 using namespace Engine;
 
 /// 2,000 small quads at all depths, each with its own copy of one material and its own value.
-void QuadsWithMaterialCopies(benchmark::State& state) {
+double SpriteDrawCalls() {
     constexpr int quadCount = 2000;
     Testing::HeadlessEngine engine({.graphics = true});
     engine.Spawn(R"({"position": [0, 0, -10],
@@ -30,12 +30,9 @@ void QuadsWithMaterialCopies(benchmark::State& state) {
     }
 
     engine.Step();
-    for ([[maybe_unused]] auto iteration : state) {
-        engine.Step();
-        Graphics::Finish();
-    }
-    state.counters["sprite_draw_calls"] = Graphics::DrawCallCount();
+    return Graphics::DrawCallCount();
 }
-BENCHMARK(QuadsWithMaterialCopies)->Name("render.quads")->UseRealTime();
+
+const Bench::Count drawCalls("sprite_draw_calls", SpriteDrawCalls);
 
 }  // namespace

@@ -71,8 +71,9 @@ AnimatorStateInfo Animator::CurrentState(int layer) const {
 void Animator::Awake() {
     for (const AnimatorState& state : states) {
         const auto dangling = [&](const std::string& verb, const std::string& name) {
-            return std::invalid_argument("the state \"" + state.name + "\" " + verb + " \"" + name +
-                                         "\", which does not exist");
+            std::string text = "the state \"" + state.name + "\" ";
+            text.append(verb).append(" \"").append(name).append("\", which does not exist");
+            return std::invalid_argument(text);
         };
         const auto follows = [&](const AnimatorState& other) {
             return other.name == state.next && other.layer == state.layer;

@@ -10,7 +10,7 @@ using Engine::SceneObject;
 
 /// Over a list made beforehand, so that the action may change the hierarchy.
 void ForEachChild(const Transform& parent, const ObjectAction& action) {
-    const std::vector<Ref<Transform>> children = parent.Children();
+    const std::vector children(parent.Children().begin(), parent.Children().end());
     for (const Ref<Transform> child : children) {
         if (child) action(child->GetSceneObject());
     }

@@ -1,5 +1,6 @@
 #include "game/plugins/spline/bezier_spline.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "lib/geometry/bezier_math.h"
@@ -216,10 +217,10 @@ void BezierSpline::RemoveCurve(int curveIdx) {
 }
 
 void BezierSpline::Reverse() {
-    std::reverse(points.begin(), points.end());
+    std::ranges::reverse(points);
     // Left in their old order, these would describe other curves and junctions.
-    std::reverse(lengths.begin(), lengths.end());
-    std::reverse(modes.begin(), modes.end());
+    std::ranges::reverse(lengths);
+    std::ranges::reverse(modes);
 }
 
 void BezierSpline::Reset() {

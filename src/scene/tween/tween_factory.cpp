@@ -147,6 +147,7 @@ TweenFactory& TweenFactory::ShakeScale(float duration, float minScaleDif, float 
     return AddTween(MakePooled<ShakeScaleTween>(std::move(scales)), duration);
 }
 
+// NOLINTBEGIN(performance-unnecessary-value-param): they are moved, through a forwarding template
 TweenFactory& TweenFactory::FollowPath(float duration, std::vector<Vector3> path,
                                        EasingFunction easing) {
     return AddTween(MakePooled<FollowPathTween>(std::move(path), easing), duration);
@@ -186,6 +187,7 @@ TweenFactory& TweenFactory::AddCallback(std::function<void(Entity)> callback) {
 TweenFactory& TweenFactory::AddCallback(std::function<void()> callback) {
     return AddTween(MakePooled<EmptyCallbackTween>(std::move(callback)), 0);
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 TweenFactory& TweenFactory::DestroyEntity() {
     return AddTween(DestroyEntityTween::Instance(), instant);

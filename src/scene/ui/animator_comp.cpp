@@ -7,6 +7,7 @@
 namespace Quarn::QuarnEcsIntegration::AnimatorIntegration {
 
 void AnimatorComp::ListenEvent(const std::string& eventName,
+                               // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved
                                AnimatorListenerMono::EventListener listener) const {
     if (!animatorListener->eventListeners.try_emplace(eventName, std::move(listener)).second) {
         throw std::invalid_argument("the animation event \"" + eventName +

@@ -20,9 +20,15 @@ if(RILLWORKS_CHECKED)
   add_link_options(${sanitizers})
 endif()
 
+# The precompiled header is rebuilt in every build folder, so ccache must be told to trust it by its
+# contents; paths are taken relative to the source, so a second clone hits the same entries.
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+    ${CMAKE_COMMAND} -E env
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    ${CCACHE})
 endif()
 find_program(MOLD mold)
 if(MOLD)

@@ -49,8 +49,11 @@ public:
 
     /// An entity without an archetype. Never queued.
     Entity NewEntity();
+    /// False for any handle to a slot that was never handed out.
     bool IsEntityAlive(EntityId entity) const {
-        return entityDataList[entity.idx].generationId == entity.generationId;
+        const DynamicArray<EntityData>& slots = entityDataList.items;
+        return static_cast<unsigned>(entity.idx) < static_cast<unsigned>(slots.Count()) &&
+               slots.begin()[entity.idx].generationId == entity.generationId;
     }
     /// Null until the entity gets its first component or tag.
     Archetype* GetArchetype(EntityId entity) const { return entityDataList[entity.idx].archetype; }

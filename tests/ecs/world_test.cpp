@@ -31,6 +31,20 @@ TEST_F(Worlds, AnExhaustedGenerationBeginsAgain) {
     EXPECT_EQ(world.NewEntity().id, (EntityId{0, 0}));
 }
 
+TEST_F(Worlds, AHandleToASlotNeverIssuedIsNotAliveAndDestroysNothing) {
+    const Entity issued = world.NewEntity();
+    const Entity unissued(&world, 2, 0);
+    EXPECT_FALSE(unissued.IsAlive());
+    EXPECT_FALSE(Entity(&world, 1000, 0).IsAlive());
+    unissued.Destroy();
+    const Entity first = world.NewEntity();
+    const Entity second = world.NewEntity();
+    EXPECT_EQ(first.id, (EntityId{1, 0}));
+    EXPECT_EQ(second.id, (EntityId{2, 0}));
+    EXPECT_TRUE(issued.IsAlive() && first.IsAlive() && second.IsAlive());
+    EXPECT_EQ(world.GetNumberOfEntities(), 3);
+}
+
 TEST_F(Worlds, HandlesPrintAndCompareWithOrWithoutAWorld) {
     EXPECT_EQ(Entity::Null.ToString(), "Entity.Null");
     EXPECT_EQ(Entity().ToString(), "Entity - Undefined");

@@ -6,7 +6,27 @@
 
 namespace Quarn::Ecs {
 
+namespace {
+
+std::shared_ptr<Query> OwnCopy(const std::shared_ptr<Query>& query) {
+    const ComponentMask& mask = query->componentMask;
+    auto copy = std::make_shared<Query>();
+    copy->componentMask = {mask.includeComponentSet.Clone(), mask.excludeComponentSet.Clone(),
+                           mask.includeTagSet.Clone(), mask.excludeTagSet.Clone()};
+    return copy;
+}
+
+}  // namespace
+
 Filter<>::Filter() : query(std::make_shared<Query>()) {}
+
+Filter<>::Filter(const Filter& other)
+    : world(other.world), query(other.world ? other.query : OwnCopy(other.query)) {}
+
+Filter<>& Filter<>::operator=(const Filter& other) {
+    if (this != &other) *this = Filter(other);
+    return *this;
+}
 
 int Filter<>::NumberOfEntities() const {
     RequireBound();

@@ -24,6 +24,12 @@ public:
     using IteratorEmpty = std::function<void()>;
 
     Filter();
+    /// A copy of a bound filter shares its query; one of an unbound filter is narrowed on its own.
+    Filter(const Filter& other);
+    Filter& operator=(const Filter& other);
+    Filter(Filter&&) noexcept = default;
+    Filter& operator=(Filter&&) noexcept = default;
+    ~Filter() = default;
 
     // The builders, for use before the filter is bound.
     template <TagType T>

@@ -123,6 +123,24 @@ TEST_F(Filters, AnExceptionReleasesTheLocksAndAppliesTheQueue) {
     EXPECT_FALSE(world.archetypeMap.archetypes[0]->IsLocked());
 }
 
+TEST_F(Filters, ACopyMadeBeforeBindingIsNarrowedApart) {
+    Filter<> red = Filter<>().Tag<RedTag>();
+    Filter<> copy = red;
+    copy.Tag<BlueTag>();
+    Filter<CountComp> assigned;
+    assigned = counts;
+    Filter<CountComp> unbound;
+    Filter<CountComp> narrowed = unbound;
+    narrowed.Exclude<ListComp>();
+    Bind(red, copy, narrowed, unbound);
+    EXPECT_EQ(red.ToString(), "Filter<>.Exclude<>.Tag<RedTag,>.Exclude<>");
+    EXPECT_EQ(copy.ToString(), "Filter<>.Exclude<>.Tag<RedTag,BlueTag,>.Exclude<>");
+    EXPECT_EQ(unbound.ToString(), "Filter<CountComp,>.Exclude<>.Tag<>.Exclude<>");
+    EXPECT_EQ(narrowed.ToString(), "Filter<CountComp,>.Exclude<ListComp,>.Tag<>.Exclude<>");
+    EXPECT_EQ(assigned.query, counts.query);
+    EXPECT_EQ(assigned.world, &world);
+}
+
 TEST_F(Filters, AnUnboundOneSaysSo) {
     const Filter<ListComp> forgotten;
     EXPECT_THROW(forgotten.ForEach([] {}), std::logic_error);

@@ -1,9 +1,9 @@
 #include "lib/save/save_file.h"
 
 #include <algorithm>
-#include <cassert>
 #include <chrono>
 #include <iostream>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -21,6 +21,14 @@ using Quarn::QuarnLib::Math::IdxMath::RepeatIdx;
 bool IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of("/\\\0"sv) == std::string_view::npos;
+}
+
+/// A ring without a file would take every save modulo 0.
+void RequireRing(int backupNumber) {
+    if (backupNumber < 1) {
+        throw std::invalid_argument("A save file needs a backupNumber of 1 or more, not " +
+                                    std::to_string(backupNumber));
+    }
 }
 
 void ReportCorrupted(const Files::Path& path, const std::exception& failure) {
@@ -67,7 +75,7 @@ Files::Path SaveFile::DirectoryPath() const {
 }
 
 SaveFile SaveFile::Empty(std::string fileName, int backupNumber) {
-    assert(backupNumber >= 1);
+    RequireRing(backupNumber);
     SaveFile save;
     save.fileName = std::move(fileName);
     save.backupNumber = backupNumber;
@@ -75,6 +83,7 @@ SaveFile SaveFile::Empty(std::string fileName, int backupNumber) {
 }
 
 SaveFile SaveFile::Load(const std::string& fileName, int backupNumber) {
+    RequireRing(backupNumber);
     for (const Files::Entry& entry : NewestFirst(SaveFolderPath() / fileName)) {
         if (std::optional<SaveFile> save = TryRead(entry.path)) {
             save->backupNumber = backupNumber;

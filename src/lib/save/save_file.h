@@ -21,10 +21,10 @@ public:
     static std::filesystem::path SaveFolderPath();
     std::filesystem::path DirectoryPath() const;
 
-    /// `backupNumber` is the size of the ring, at least 1.
+    /// `backupNumber` is the size of the ring; below 1 it throws `std::invalid_argument`.
     static SaveFile Empty(std::string fileName, int backupNumber);
-    /// The newest file that can be read, or else an empty record. It never throws: each file that
-    /// cannot be read is logged as "File Corrupted".
+    /// The newest file that can be read, or else an empty record. It throws only for a
+    /// `backupNumber` below 1: each file that cannot be read is logged as "File Corrupted".
     static SaveFile Load(const std::string& fileName, int backupNumber);
 
     /// Returns with the file on the disk and newer than all others in its folder. Failures of the

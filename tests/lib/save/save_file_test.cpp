@@ -234,6 +234,14 @@ TEST_F(Saves, StaysInsideTheRingWhateverIndexAFileHolds) {
     }
 }
 
+TEST_F(Saves, RefusesARingWithoutAFile) {
+    for (const int backupNumber : {0, -1, INT_MIN}) {
+        EXPECT_THROW(SaveFile::Empty("slot", backupNumber), std::invalid_argument);
+        EXPECT_THROW(SaveFile::Load("slot", backupNumber), std::invalid_argument);
+    }
+    EXPECT_FALSE(Files::FolderExists(Folder()));
+}
+
 TEST_F(Saves, ResetEmptiesOnlyASaveThatWasWritten) {
     save.SetInt("kept", 1);
     save.Reset();

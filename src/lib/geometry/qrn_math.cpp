@@ -1,8 +1,10 @@
 #include "lib/geometry/qrn_math.h"
 
 #include <algorithm>
-#include <cassert>
+#include <cmath>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "lib/geometry/float_math.h"
 #include "lib/geometry/vector_math.h"
@@ -64,7 +66,11 @@ float AngleBetweenLineAndPoint(const Vector2& lineStart, const Vector2& lineEnd,
 
 std::vector<Vector2> SmoothLine(std::span<const Vector2> points, float radius,
                                 float smoothingStepAngle, bool loop) {
-    assert(smoothingStepAngle > 0);
+    if (!(std::isfinite(smoothingStepAngle) && smoothingStepAngle > 0)) {
+        throw std::invalid_argument("SmoothLine: the step angle " +
+                                    std::to_string(smoothingStepAngle) +
+                                    " is not a positive number of degrees");
+    }
     std::vector<Vector2> smoothed;
     const auto append = [&](const Vector2& point) {
         if (smoothed.empty() || point != smoothed.back()) smoothed.push_back(point);

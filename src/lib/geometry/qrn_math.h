@@ -23,7 +23,8 @@ float AngleBetweenLineAndPoint(const Vector2& lineStart, const Vector2& lineEnd,
 
 /// Replaces corners by arcs, in steps of at least `smoothingStepAngle` degrees, and drops repeated
 /// points. A corner too gentle for two steps stays a point. One whose arc would take more than half
-/// of a neighbouring segment gets a smaller radius.
+/// of a neighbouring segment gets a smaller radius. Throws `std::invalid_argument` unless
+/// `smoothingStepAngle` is a positive finite number.
 std::vector<Vector2> SmoothLine(std::span<const Vector2> points, float radius,
                                 float smoothingStepAngle, bool loop = false);
 

@@ -48,6 +48,16 @@ TEST(QrnMath, KeepsStraightGentleAndReversingCornersAndDropsRepeats) {
                 AreAt({{0, 0}, {1, 0}, {2, 0}, {5, 0}, {9, 1}, {5, 0}}));
 }
 
+TEST(QrnMath, RefusesAStepAngleThatIsNotAPositiveNumber) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const float stepAngle : {0.0F, -0.0F, -10.0F, nan, infinity, -infinity}) {
+        EXPECT_THROW(SmoothLine(Line{{0, 0}, {1, 0}, {1, 1}}, 0.5F, stepAngle),
+                     std::invalid_argument)
+            << stepAngle;
+    }
+}
+
 TEST(QrnMath, RoundsAClosedTriangleIntoItsInscribedCircle) {
     const float r = std::sqrt(3.0F);
     const Line rounded = SmoothLine(Line{{0, 2}, {r, -1}, {-r, -1}}, 5, 11, true);

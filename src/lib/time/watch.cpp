@@ -1,6 +1,6 @@
 #include "lib/time/watch.h"
 
-#include <cassert>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,7 +23,9 @@ void StartWatch() {
 
 std::int64_t StopWatch(std::string_view tag) {
     auto& stopwatches = Engine::RunLocal<OpenSpans>().stopwatches;
-    assert(!stopwatches.empty() && "StopWatch needs an open StartWatch");
+    if (stopwatches.empty()) {
+        throw std::invalid_argument("StopWatch(\"" + std::string(tag) + "\") has no StartWatch");
+    }
     Engine::Stopwatch watch = stopwatches.back();
     watch.Stop();
     stopwatches.pop_back();

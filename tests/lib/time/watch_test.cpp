@@ -30,6 +30,15 @@ TEST(Watch, NestsAndLogsEachSpanInTheUnitItReturns) {
                                      "outer: completed in " + std::to_string(outer) + " ms"));
 }
 
+TEST(Watch, RefusesAStopWithoutAStart) {
+    const Engine::LogCapture log;
+    EXPECT_THROW(Watch::StopWatch("alone"), std::invalid_argument);
+    Watch::StartWatch();
+    Watch::StopWatch("paired");
+    EXPECT_THROW(Watch::StopWatch("surplus"), std::invalid_argument);
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Info).size(), 1U);
+}
+
 TEST(SamplerWatch, AveragesItsSamples) {
     SamplerWatch watch;
     EXPECT_TRUE(std::isnan(watch.MeanTicks()));

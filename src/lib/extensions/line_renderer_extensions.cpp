@@ -1,7 +1,8 @@
 #include "lib/extensions/line_renderer_extensions.h"
 
 #include <algorithm>
-#include <cassert>
+#include <stdexcept>
+#include <string>
 
 #include "lib/containers/checked_index.h"
 #include "lib/geometry/bezier_math.h"
@@ -15,6 +16,14 @@ void Append(LineRenderer& line, const Vector3& point) {
     const int index = line.PositionCount();
     line.SetPositionCount(index + 1);
     line.SetPosition(index, point);
+}
+
+/// The sampling advances by the step alone, so it must be above zero.
+void RequirePositive(float stepLength) {
+    if (!(stepLength > 0)) {
+        throw std::invalid_argument("The step length " + std::to_string(stepLength) +
+                                    " of a line is not above zero");
+    }
 }
 
 void StartAt(LineRenderer& line, const Vector3& point) {
@@ -40,7 +49,7 @@ void QrnSetPositions(LineRenderer& lineRenderer, std::span<const Vector3> positi
 
 void QrnSetPositionsFromPath(LineRenderer& lineRenderer, std::span<const Vector3> path,
                              float stepLength) {
-    assert(stepLength > 0);
+    RequirePositive(stepLength);
     StartAt(lineRenderer, At(path, 0));
     for (std::size_t start = 0; start + 1 < path.size(); ++start) {
         Math::PathWalker walker{.currentPosition = path[start]};
@@ -53,7 +62,7 @@ void QrnSetPositionsFromPath(LineRenderer& lineRenderer, std::span<const Vector3
 
 void QrnSetPositionsFromBezier(LineRenderer& lineRenderer, std::span<const Vector3> bezierPath,
                                float stepLength) {
-    assert(stepLength > 0);
+    RequirePositive(stepLength);
     const Vector3 end = At(bezierPath, 3);
     StartAt(lineRenderer, bezierPath[0]);
     for (int step = 1; static_cast<float>(step) * stepLength < 1; ++step) {

@@ -5,7 +5,8 @@
 #include "engine/render/line_renderer.h"
 #include "lib/vocabulary.h"
 
-/// Colours a line and lays it along paths. A step length must be above zero.
+/// Colours a line and lays it along paths. A step length of zero or less, or not a number, throws
+/// `std::invalid_argument`.
 namespace QuarnLib::LineRendererExtensions {
 
 using Engine::LineRenderer;

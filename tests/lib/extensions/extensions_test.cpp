@@ -70,6 +70,17 @@ TEST_F(Extensions, LayALineAlongAPathOrACurve) {
     EXPECT_EQ(line.PositionCount(), 3);
 }
 
+TEST_F(Extensions, RefuseAStepLengthOfZeroOrLess) {
+    LineRenderer& line = *SceneObject::Create()->AddBehaviour<LineRenderer>();
+    const std::vector<Vector3> curve{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    const int before = line.PositionCount();
+    for (const float stepLength : {0.0F, -0.5F, std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_THROW(QrnSetPositionsFromPath(line, curve, stepLength), std::invalid_argument);
+        EXPECT_THROW(QrnSetPositionsFromBezier(line, curve, stepLength), std::invalid_argument);
+    }
+    EXPECT_EQ(line.PositionCount(), before);
+}
+
 TEST_F(Extensions, ACamerasBorderIsOutsideItsView) {
     const Camera& camera =
         *engine.Spawn(R"({"Camera": {"orthographic": true, "orthographicSize": 8}})")

@@ -79,7 +79,9 @@ private:
         Failure failure;
         switch (type) {
             case Kind::ExistsInScene: failure = FindInScene(); break;
-            case Kind::LoadedFromResources: failure = LoadFromResources(resourcesLoadPath); break;
+            case Kind::LoadedFromResources:
+                failure = LoadFromResources(resourcesLoadPath, warn);
+                break;
             case Kind::CreateOnNewGameObject: failure = CreateOnNewObject(); break;
         }
         if (!InstanceExists()) {
@@ -96,7 +98,8 @@ private:
         return "Cannot find an object with a " + Name() + " .  Please add one to the scene.";
     }
 
-    static Failure LoadFromResources(const std::string& path) {
+    /// Of a template that cannot be read, the reason too is logged when `warn` says so.
+    static Failure LoadFromResources(const std::string& path, bool warn) {
         if (path.empty()) {
             return "The singleton attribute's resource load path is not a valid resource location "
                    "in " +
@@ -106,7 +109,7 @@ private:
         try {
             prefab = Engine::Resources::LoadTemplate(path);
         } catch (const Engine::ContentError& error) {
-            Engine::Log::Error(error.what());
+            if (warn) Engine::Log::Error(error.what());
         }
         if (!prefab || !prefab->GetBehaviour<T>()) {
             return "Failed to load prefab with " + Name() +

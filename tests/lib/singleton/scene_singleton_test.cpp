@@ -32,12 +32,19 @@ protected:
 };
 
 TEST_F(Singleton, FallsThroughItsKindsSilently) {
-    Keeper::attribute = {{ExistsInScene, LoadedFromResources, CreateOnNewGameObject}, true};
-    EXPECT_FALSE(Keeper::InstanceExists());
-    const Ref<Keeper> keeper = Keeper::Instance();
-    EXPECT_EQ(keeper->GetSceneObject()->Name(), "Keeper Singleton");
-    EXPECT_EQ(Keeper::Instance(), keeper);
-    EXPECT_EQ(keeper->wakes, 1);
+    engine.WriteContent("resources/Broken.json", R"({"NoSuchBehaviour": {}})");
+    for (const char* path : {"", "Missing", "Broken"}) {
+        SCOPED_TRACE(path);
+        Keeper::attribute = {
+            {ExistsInScene, LoadedFromResources, CreateOnNewGameObject}, true, path};
+        EXPECT_FALSE(Keeper::InstanceExists());
+        const Ref<Keeper> keeper = Keeper::Instance();
+        EXPECT_EQ(keeper->GetSceneObject()->Name(), "Keeper Singleton");
+        EXPECT_EQ(Keeper::Instance(), keeper);
+        EXPECT_EQ(keeper->wakes, 1);
+        EXPECT_THAT(engine.TakeErrors(), testing::IsEmpty());
+        DestroyImmediate(keeper->GetSceneObject());
+    }
 }
 
 TEST_F(Singleton, LogsWhyItsLastKindFailed) {

@@ -26,7 +26,11 @@ struct BasicShape {
     Engine::Ref<Engine::Transform> parent;
     Kind type{};
 
-    Vector3 WorldPosition() const { return parent->TransformPoint(Engine::ToVector3(localPos)); }
+    /// A flat shape lies at z = 0, whatever the depth of its parent.
+    Vector3 WorldPosition() const {
+        using Vector = typename Space::Vector;
+        return Engine::ToVector3(Vector(parent->TransformPoint(Engine::ToVector3(localPos))));
+    }
     Quaternion WorldRotation() const { return parent->Rotation() * localRotation; }
 
     ENGINE_DESCRIBE(BasicShape, (), localPos, size, localRotation, parent, type)

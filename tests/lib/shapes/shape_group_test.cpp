@@ -116,6 +116,21 @@ TEST_F(ShapeGroups, OutlinesLieInTheShapesFrameAndLeaveTheMatrixAlone) {
     }
 }
 
+TEST_F(ShapeGroups, AFlatOutlineLiesAtZeroDepthWhereverItsParentIs) {
+    parent->SetPosition({10, 0, 3});
+    for (const auto kind : {Shape2DGroup::ShapeType::Box2D, Shape2DGroup::ShapeType::Capsule2D}) {
+        Shape2DGroup flat;
+        flat.shapes = {{{1, 0}, {1, 4}, {}, parent, kind}};
+        DebugLines::Clear();
+        flat.DrawGizmos(Colors::red);
+        ASSERT_FALSE(DebugLines::All().empty());
+        for (const DebugLine& line : DebugLines::All()) {
+            EXPECT_NEAR(line.start.z, 0, 1e-5);
+            EXPECT_NEAR(line.end.z, 0, 1e-5);
+        }
+    }
+}
+
 TEST_F(ShapeGroups, AreAuthoredAndClonedWithTheirObject) {
     engine.Register<Sensor>();
     const auto clone = Instantiate(engine.Spawn(R"({"Sensor": {

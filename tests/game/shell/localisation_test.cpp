@@ -70,6 +70,14 @@ TEST(Localisation, OfAMalformedTableTheFirstEntriesCount) {
     EXPECT_THAT(ParseTranslationTable(""), IsEmpty());
 }
 
+TEST(Localisation, TrimsUnicodeWhiteSpaceButKeepsItInside) {
+    const TranslationTable expected{{"ja", {{"greeting", "good\u00A0day"}}}};
+    EXPECT_EQ(
+        ParseTranslationTable("id\t\u3000ja\u00A0\r\n"
+                              "\u2003greeting\u3000\t\u00A0\u2028good\u00A0day\u3000\u0085\r\n"),
+        expected);
+}
+
 TEST(Localisation, EachKindOfWidgetIsFilledAsItStarts) {
     Game game;
     UseTable(game);

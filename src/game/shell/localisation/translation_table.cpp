@@ -14,11 +14,28 @@ using QuarnGame::Split;
 /// Where the cells after a row's id go; null for a column that is ignored.
 using Columns = std::vector<Texts*>;
 
+/// Every white space of Unicode, as UTF-8: a table from a spreadsheet may hold no-break and
+/// ideographic spaces around its cells.
+constexpr std::string_view blanks[] = {
+    " ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085", "\u00A0", "\u1680",
+    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+    "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
+
+/// The length of the first blank that `isAt` finds, or else 0.
+template <class IsAt>
+std::size_t BlankLength(const IsAt& isAt) {
+    for (const std::string_view blank : blanks) {
+        if (isAt(blank)) return blank.size();
+    }
+    return 0;
+}
+
 std::string Trimmed(std::string_view cell) {
-    constexpr std::string_view blanks = " \r\f\v";
-    const std::size_t first = cell.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return std::string(cell.substr(first, cell.find_last_not_of(blanks) - first + 1));
+    const auto atStart = [&](std::string_view blank) { return cell.starts_with(blank); };
+    const auto atEnd = [&](std::string_view blank) { return cell.ends_with(blank); };
+    while (const std::size_t length = BlankLength(atStart)) cell.remove_prefix(length);
+    while (const std::size_t length = BlankLength(atEnd)) cell.remove_suffix(length);
+    return std::string(cell);
 }
 
 void Warn(std::size_t row, const std::string& problem) {

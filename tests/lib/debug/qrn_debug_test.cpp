@@ -2,6 +2,7 @@
 
 #include "engine/physics3d/collider.h"
 #include "engine/render/debug_lines.h"
+#include "lib/debug/quarn_debug_helper.h"
 #include "support/engine_test.h"
 #include "support/points.h"
 
@@ -82,6 +83,22 @@ TEST_F(DebugDrawing, ABoxKnowsItsCornersAndOnlyItsTracksLast) {
     engine.Step(2);
     ASSERT_EQ(lines.size(), 8U);
     for (const DebugLine& line : lines) EXPECT_THAT(line.end - line.start, IsAt(4, 0, 0));
+}
+
+TEST_F(DebugDrawing, TheHelpersTextsAreFoundAndRemovedByValue) {
+    using TextInfo = QrnDebug::QuarnDebugHelper::TextInfo;
+    Quarn::Ecs::DynamicArray<TextInfo>& texts = QrnDebug::QuarnDebugHelper::Helper()->textInfos;
+    const TextInfo score{"score", 12, {1, 2, 0}, Colors::red};
+    texts.Add({"title", 12, {1, 2, 0}, Colors::red});
+    texts.Add(score);
+    const TextInfo others[] = {{"score", 13, {1, 2, 0}, Colors::red},
+                               {"score", 12, {1, 2, 1}, Colors::red},
+                               {"score", 12, {1, 2, 0}, Colors::blue}};
+    for (const TextInfo& other : others) EXPECT_FALSE(texts.Contains(other));
+    EXPECT_EQ(texts.IndexOf(score), 1);
+    EXPECT_TRUE(texts.Remove(TextInfo(score)));
+    EXPECT_FALSE(texts.Contains(score));
+    EXPECT_EQ(texts.Count(), 1);
 }
 
 }  // namespace

@@ -80,11 +80,26 @@ public:
     }
 
 private:
+    /// The id's bit is bit `bitIdx` of word `intIdx`, counted from the least significant.
+    static void GetIdx(int componentPoolIdx, int& intIdx, int& bitIdx) {
+        const auto id = static_cast<unsigned>(componentPoolIdx);
+        intIdx = static_cast<int>(id / SetBitLenght);
+        bitIdx = static_cast<int>(id % SetBitLenght);
+    }
+
     Word& WordOf(int id) const {
         assert(id >= 0 && id < numberOfSets * SetBitLenght);
-        return sets[static_cast<unsigned>(id) / SetBitLenght];
+        int intIdx = 0;
+        int bitIdx = 0;
+        GetIdx(id, intIdx, bitIdx);
+        return sets[intIdx];
     }
-    static Word MaskOf(int id) { return Word{1} << (static_cast<unsigned>(id) % SetBitLenght); }
+    static Word MaskOf(int id) {
+        int intIdx = 0;
+        int bitIdx = 0;
+        GetIdx(id, intIdx, bitIdx);
+        return Word{1} << bitIdx;
+    }
 
     template <class Combine>
     bool AnyWord(const BitSet& other, Combine combine) const {

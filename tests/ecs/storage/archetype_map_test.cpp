@@ -14,6 +14,8 @@ BitSet Tags(std::initializer_list<int> ids) {
 TEST_F(Archetypes, BitSetsWorkAcrossWordsAndShareThemUnlessCloned) {
     BitSet tags = Tags({32, 0, 31});
     EXPECT_EQ(BitSetFactory::TagNumberOfSets(), 2);
+    EXPECT_THAT(std::vector(tags.Words().begin(), tags.Words().end()),
+                ElementsAre(0x8000'0001U, 1U));
     EXPECT_TRUE(Tags({31, 32}).IsSubsetOf(tags));
     EXPECT_FALSE(tags.IsSubsetOf(Tags({0, 31})));
     EXPECT_TRUE(tags.AnyMatchingBits(Tags({1, 32})));

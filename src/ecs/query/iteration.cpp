@@ -3,6 +3,8 @@
 #include <array>
 #include <exception>
 
+#include "ecs/query/filter.h"
+
 #include "engine/core/log.h"
 #include "engine/core/run_local.h"
 
@@ -60,6 +62,11 @@ IterationLevel::~IterationLevel() noexcept(false) {
 
 int IterationLevel::Depth() {
     return TheNest().depth;
+}
+
+// Here, beside the nest that it resets.
+void Filter<>::Init() {
+    TheNest().depth = 0;
 }
 
 std::span<int> IterationLevel::CountsFor(const Query& query) const {

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "ecs/query/filter.h"
+#include "ecs/query/iterator_callbacks.h"
 
 namespace Quarn::Ecs::Iterator {
 

@@ -123,6 +123,36 @@ TEST_F(Filters, AnExceptionReleasesTheLocksAndAppliesTheQueue) {
     EXPECT_FALSE(world.archetypeMap.archetypes[0]->IsLocked());
 }
 
+TEST_F(Filters, PairIterationTakesItsNamedCallbackTypes) {
+    Filter<CountComp, ListComp> lists;
+    Bind(lists);
+    const Entity a = NewCount(1);
+    const Entity b = NewCount(2);
+    b.AddComponent<ListComp>();
+
+    std::vector<int> pairs;
+    const Iterator::Iterator3<CountComp, CountComp, ListComp> plain =
+        [&](CountComp& first, CountComp& second, ListComp&) {
+            pairs.push_back(10 * first.value + second.value);
+        };
+    Iterator::Iterate(counts, lists, plain);
+    EXPECT_THAT(pairs, ElementsAre(12, 22));
+
+    std::vector<Entity> entities;
+    const Iterator::IteratorWithEntity1_2<CountComp, CountComp, ListComp> withEntities =
+        [&](Entity first, CountComp&, Entity second, CountComp&, ListComp&) {
+            entities.insert(entities.end(), {first, second});
+        };
+    Iterator::Iterate(counts, lists, withEntities);
+    EXPECT_THAT(entities, ElementsAre(a, b, b, b));
+
+    static_assert(
+        std::is_same_v<Iterator::IteratorWithEntity2_1<CountComp, ListComp, WideComp>,
+                       std::function<void(Entity, CountComp&, ListComp&, Entity, WideComp&)>>);
+    static_assert(std::is_same_v<Iterator::Iterator2<CountComp, ListComp>,
+                                 std::function<void(CountComp&, ListComp&)>>);
+}
+
 TEST_F(Filters, ACopyMadeBeforeBindingIsNarrowedApart) {
     Filter<> red = Filter<>().Tag<RedTag>();
     Filter<> copy = red;
@@ -139,6 +169,19 @@ TEST_F(Filters, ACopyMadeBeforeBindingIsNarrowedApart) {
     EXPECT_EQ(narrowed.ToString(), "Filter<CountComp,>.Exclude<ListComp,>.Tag<>.Exclude<>");
     EXPECT_EQ(assigned.query, counts.query);
     EXPECT_EQ(assigned.world, &world);
+}
+
+TEST_F(Filters, InitSetsTheNestingDepthBackToZero) {
+    struct Resetting : Filter<> {
+        using Filter<>::Init;
+    };
+    NewCount(1);
+    counts.ForEach([] {
+        EXPECT_EQ(IterationLevel::Depth(), 1);
+        Resetting::Init();
+        EXPECT_EQ(IterationLevel::Depth(), 0);
+    });
+    EXPECT_EQ(IterationLevel::Depth(), 0);
 }
 
 TEST_F(Filters, AnUnboundOneSaysSo) {

@@ -47,13 +47,13 @@ TEST(GameTypeLists, FixEveryIdAfterThoseOfTheSceneLayer) {
               "UndoPipeEffectComp,PipeReleaseSuccessComp,PipeReleaseFailComp,PipeReplacingComp,"
               "PipeComp,WrongReplacingComp,FluidSpawnerComp,FluidComp,RenderCanvasHolderComp,"
               "AbsorbationAreaComp,AbsorbeFluidComp,GridComp,GridPositionComp,");
-    EXPECT_EQ(Ecs::TagIdManager::NumberOfTags(), 20);
-    EXPECT_EQ(Ecs::TagIdManager::GetTagNames(IdsBelow(20)),
+    EXPECT_EQ(Ecs::TagIdManager::NumberOfTags(), 21);
+    EXPECT_EQ(Ecs::TagIdManager::GetTagNames(IdsBelow(21)),
               "ButtonClickedTag,ParentNoRotationSyncComp,FollowerCamTagComp,ContinueButtonTag,"
               "LevelNoTextTag,RestartButtonTag,CollectibleCanvasTargetTag,CollectibleTargetTag,"
               "StateCompleteTag,OnPointerDownTag,FirstTutorialTag,ThirdTutorialTag,"
               "DisableMoneyCollectorTag,SpriteMessageTag,SelectedPipeTag,CannotSellTag,"
-              "CantEnterPipeTag,PipeReleaseTag,StaticPipeTag,DisableSpawnPipeTag,");
+              "CantEnterPipeTag,PipeReleaseTag,StaticPipeTag,DisableSpawnPipeTag,MergeTargetTag,");
 }
 
 // Unlike a bare default record, a freshly grown slot holds no entity at all: the records' entity

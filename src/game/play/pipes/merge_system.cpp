@@ -20,6 +20,7 @@ void MergeSystem::Update() {
             if (!partner.IsAlive() ||
                 partner.GetComponent<PipeComp>().pipeLevel >= colorData->HighestPipeLevel()) {
                 // The partner has gone or can rise no further. The pipe is paid for, so it stays.
+                if (partner.IsAlive()) partner.RemoveTag<Merge::MergeTargetTag>();
                 dropped.RemoveComponent<ToMergeEffectComp>();
                 PipeUtils::PutDown(*manager, dropped, flight.initialPos);
                 return;
@@ -33,6 +34,7 @@ void MergeSystem::Update() {
 }
 
 void MergeSystem::Absorb(Entity partner, Entity dropped) {
+    partner.RemoveTag<Merge::MergeTargetTag>();
     auto& pipe = partner.GetComponent<PipeComp>();
     ++pipe.pipeLevel;
     ShowLevel(pipe);

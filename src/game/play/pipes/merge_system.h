@@ -15,6 +15,9 @@ struct ToMergeEffectComp : IComponent {
     bool operator==(const ToMergeEffectComp&) const = default;
 };
 
+/// A pipe that another pipe is flying into. It is nobody else's partner until that flight is over.
+struct MergeTargetTag : ITag {};
+
 }  // namespace TheGame::Scripts::Merge
 
 namespace TheGame::Scripts::Pipe {

@@ -1,8 +1,18 @@
 #include "game/play/pipes/pipe_collision_manager.h"
 
 #include "engine/physics2d/physics2d.h"
+#include "game/play/pipes/merge_system.h"
 
 namespace TheGame::Scripts::Pipe {
+namespace {
+
+// A pipe that is flying into another, or that another is flying into, has its next level decided
+// already: a second drop onto it would be counted on top of the first.
+bool IsMerging(Entity pipe) {
+    return pipe.HasComponent<ToMergeEffectComp>() || pipe.HasTag<Merge::MergeTargetTag>();
+}
+
+}  // namespace
 
 bool PipeCollisionManager::IsCollide(Entity pipe) {
     return !Overlaps(pipe).empty();
@@ -18,7 +28,7 @@ bool PipeCollisionManager::IsCollide(Entity pipe, int pipeMaxLevel, bool& samePi
         if (candidate == pipe || !Has<PipeComp>(candidate)) continue;
         const auto& other = candidate.GetComponent<PipeComp>();
         if (other.pipeTypeIdx == own.pipeTypeIdx && other.pipeLevel == own.pipeLevel &&
-            own.pipeLevel < pipeMaxLevel) {
+            own.pipeLevel < pipeMaxLevel && !IsMerging(candidate)) {
             otherEntity = candidate;
         }
     }

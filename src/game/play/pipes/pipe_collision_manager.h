@@ -13,7 +13,7 @@ public:
     bool IsCollide(Entity pipe);
 
     /// Also finds the last overlapped pipe that this one could merge into: of its kind and its
-    /// level, below `pipeMaxLevel`. That partner counts as an overlap too.
+    /// level, below `pipeMaxLevel`, and in no merge already. That partner counts as an overlap too.
     bool IsCollide(Entity pipe, int pipeMaxLevel, bool& samePipeType, Entity& otherEntity);
 
 private:

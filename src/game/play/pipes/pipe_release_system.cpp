@@ -132,7 +132,10 @@ void PipeReleaseSystem::StartMerge(Entity pipe, Entity partner) {
     pipe.AddComponent(ToMergeEffectComp{.toMergeEntity = partner,
                                         .timer = Timer(Constants::MergeTime),
                                         .initialPos = GetTransform(pipe)->Position()});
-    if (partner.IsAlive()) Pop(partner);
+    if (partner.IsAlive()) {
+        partner.AddTag<Merge::MergeTargetTag>();
+        Pop(partner);
+    }
     ChargeIfBought(pipe);
     manager->GetSystem<Save::SaveSystem>()->SavePipe(pipe);
 }

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "driver/test_board.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
+#include "game/common/level/game_shared_data.h"
+#include "game/play/money/money_collector_system.h"
+#include "game/play/pipes/outline_comp.h"
+#include "game/play/pipes/pipe_replacing_system.h"
+#include "game/play/save/level_data.h"
+#include "support/points.h"
+
+namespace TheGame::Scripts {
+namespace {
+
+using namespace std::chrono_literals;
+using Pipe::PipeComp;
+using Testing::Game;
+using Testing::IsAt;
+using Testing::Seconds;
+
+constexpr Vector2 partnerSpot{-3, 6};
+constexpr Vector2 firstSpot{3, 0};
+constexpr Vector2 secondSpot{3, -5};
+
+/// A tap over a straight, the partner, and two more straights of its kind that can be dropped on
+/// it. Nothing is earned, so every change of money is a charge.
+class Merging : public testing::Test {
+protected:
+    Merging() { Open(ThreeStraights()); }
+
+    static Testing::TestBoard ThreeStraights() {
+        return {.pipes = {{"tap", {-3, 9}},
+                          {"straight_vertical", partnerSpot},
+                          {"straight_vertical", firstSpot},
+                          {"straight_vertical", secondSpot}}};
+    }
+
+    void Open(const Testing::TestBoard& board, int levelNo = 2) {
+        board.OpenIn(game, levelNo);
+        game.GetSystem<MoneyCollector::MoneyCollectorSystem>().active = false;
+        const std::vector<Entity> pipes = game.Pipes();
+        partner = pipes.at(1);
+        if (pipes.size() > 3) {
+            first = pipes.at(2);
+            second = pipes.at(3);
+        }
+    }
+
+    /// Picks the pipe up and lets it go with its origin on the board point, as quickly as a finger
+    /// can, and lets nothing settle.
+    void Throw(Entity pipe, const Vector2& boardPoint) {
+        game.Press(game.OnScreen(Vector2(pipe.GetComponent<PipeComp>().holdInputPos->Position())));
+        ASSERT_TRUE(pipe.HasComponent<Pipe::PipeReplacingComp>());
+        GlideWith(pipe, boardPoint);
+        game.Release();
+    }
+    void GlideWith(Entity pipe, const Vector2& boardPoint) {
+        const Vector2 offset = pipe.GetComponent<Pipe::PipeReplacingComp>().inputToObj;
+        game.Glide(game.OnScreen(boardPoint - offset), Seconds(2.0F / 60));
+    }
+    Entity Held() const {
+        const std::vector<Entity> held = game.All<Pipe::PipeReplacingComp>();
+        return held.empty() ? Entity::Null : held.front();
+    }
+
+    static int LevelOf(Entity pipe) { return pipe.GetComponent<PipeComp>().pipeLevel; }
+    static Color OutlineOf(Entity pipe) {
+        const auto outline = pipe.GetComponent<Outline::OutlineComp>().outlineRenderer;
+        return outline->Enabled() ? outline->GetColor() : Engine::Colors::clear;
+    }
+    static const QuarnGame::ColorData& Colors() {
+        return *Engine::FindBehaviour<QuarnGame::GameSharedDataMono>()->colorData;
+    }
+    /// Where the level's save keeps the pipe, if it keeps it.
+    static std::optional<Vector2> SavedPositionOf(Entity pipe) {
+        for (const auto& [saved, record] : LevelData::PipeSaveInfos()) {
+            if (saved == pipe) return Vector2(record.position.at(0), record.position.at(1));
+        }
+        return std::nullopt;
+    }
+
+    Game game;
+    Entity partner;
+    Entity first;
+    Entity second;
+};
+
+class QuickMerges : public Merging, public testing::WithParamInterface<float> {};
+
+TEST_P(QuickMerges, ASecondDropDuringAFlightDoesNotJoinIt) {
+    game.Host().SetFrameTime(GetParam());
+    Throw(first, partnerSpot);
+    Throw(second, partnerSpot);
+    game.Run(0.5s);
+
+    EXPECT_EQ(LevelOf(partner), 2);
+    EXPECT_FALSE(first.IsAlive());
+    ASSERT_TRUE(second.IsAlive());
+    EXPECT_EQ(LevelOf(second), 1);
+    EXPECT_THAT(Game::PositionOf(second), IsAt(secondSpot));
+    EXPECT_EQ(game.Pipes().size(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, QuickMerges, testing::Values(1.0F / 60, 1.0F / 200));
+
+}  // namespace
+}  // namespace TheGame::Scripts

@@ -149,17 +149,6 @@ TEST_F(Board, APipeCannotBePickedWhileItSlidesBack) {
     EXPECT_THAT(Game::PositionOf(straight), IsAt(Vector2(-3, 6)));
 }
 
-TEST_F(Board, APipeWhosePartnerVanishesInFlightIsPutDown) {
-    const Entity other = game.Buy(0, {3, 0});
-    game.Press(game.OnScreen({3, 0}));
-    game.Glide(game.OnScreen({-3, 6}));
-    game.Release();
-    straight.Destroy();
-    game.Run(0.5s);
-    ASSERT_TRUE(other.IsAlive());
-    EXPECT_FALSE(other.HasTag<MoneyCollector::DisableMoneyCollectorTag>());
-}
-
 TEST_F(Board, ADragOnTheSeaPansUpToTheBorder) {
     game.Drag(game.OnScreen({5, 0}), game.OnScreen({1, -2}));
     EXPECT_THAT(game.CameraPosition(), IsAt(Vector2(4, 2)));

@@ -106,5 +106,31 @@ TEST_P(QuickMerges, ASecondDropDuringAFlightDoesNotJoinIt) {
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, QuickMerges, testing::Values(1.0F / 60, 1.0F / 200));
 
+TEST_F(Merging, APipeWhosePartnerVanishesInFlightGoesBackToWhereItWasPicked) {
+    Throw(first, partnerSpot);
+    partner.Destroy();
+    game.Run(0.5s);
+
+    ASSERT_TRUE(first.IsAlive());
+    EXPECT_THAT(Game::PositionOf(first), IsAt(firstSpot));
+    EXPECT_FALSE(first.HasTag<MoneyCollector::DisableMoneyCollectorTag>());
+    EXPECT_THAT(SavedPositionOf(first), testing::Optional(IsAt(firstSpot)));
+}
+
+TEST_F(Merging, ABoughtPipeWhosePartnerVanishesInFlightIsPaidBack) {
+    game.Press(game.Card(0));
+    const Entity bought = Held();
+    GlideWith(bought, partnerSpot);
+    game.Release();
+    ASSERT_EQ(game.Money(), 1000 - 10);  // charged when it was let go
+    partner.Destroy();
+    game.Run(0.5s);
+
+    EXPECT_EQ(game.Money(), 1000);
+    EXPECT_FALSE(bought.IsAlive());
+    EXPECT_EQ(game.Pipes().size(), 3);
+    EXPECT_EQ(SavedPositionOf(bought), std::nullopt);
+}
+
 }  // namespace
 }  // namespace TheGame::Scripts

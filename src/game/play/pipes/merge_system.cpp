@@ -2,7 +2,9 @@
 
 #include "game/common/tweening.h"
 #include "game/play/pipes/outline_comp.h"
-#include "game/play/pipes/pipe_utils.h"
+#include "game/play/pipes/pipe_release_system.h"
+#include "game/play/pipes/wrong_replacing_effect_system.h"
+#include "game/play/save/level_data.h"
 #include "game/play/save/save_system.h"
 
 namespace TheGame::Scripts::Pipe {
@@ -19,10 +21,7 @@ void MergeSystem::Update() {
             const Entity partner = flight.toMergeEntity;
             if (!partner.IsAlive() ||
                 partner.GetComponent<PipeComp>().pipeLevel >= colorData->HighestPipeLevel()) {
-                // The partner has gone or can rise no further. The pipe is paid for, so it stays.
-                if (partner.IsAlive()) partner.RemoveTag<Merge::MergeTargetTag>();
-                dropped.RemoveComponent<ToMergeEffectComp>();
-                PipeUtils::PutDown(*manager, dropped, flight.initialPos);
+                CallOff(dropped, flight, *link.transform);
                 return;
             }
             flight.timer.Update(DTime::deltaTime);
@@ -43,6 +42,26 @@ void MergeSystem::Absorb(Entity partner, Entity dropped) {
     save->SavePipe(partner);
     save->RemovePipe(dropped);
     dropped.Destroy();
+}
+
+// The partner has gone or can rise no further, so the drop is turned away after all, and what was
+// paid for it is given back. Its record goes back at once too, in case the level is closed during
+// the slide.
+void MergeSystem::CallOff(Entity dropped, const ToMergeEffectComp& flight, Transform& transform) {
+    if (flight.toMergeEntity.IsAlive()) flight.toMergeEntity.RemoveTag<Merge::MergeTargetTag>();
+    auto* save = manager->GetSystem<Save::SaveSystem>();
+    const Vector3 at = transform.Position();
+    if (flight.bought) {
+        LevelData::Earn(flight.price);
+        save->RemovePipe(dropped);
+    } else {
+        transform.SetPosition(flight.dragStartPos);
+        save->SavePipe(dropped);
+        transform.SetPosition(at);
+    }
+    dropped.AddComponent(WrongReplacingComp{});
+    PipeReleaseSystem::Refuse(dropped, at, flight.dragStartPos, flight.bought);
+    dropped.RemoveComponent<ToMergeEffectComp>();
 }
 
 void MergeSystem::ShowLevel(const PipeComp& pipe) const {

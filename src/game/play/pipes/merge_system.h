@@ -11,6 +11,9 @@ struct ToMergeEffectComp : IComponent {
     Entity toMergeEntity = Entity::Null;
     Timer timer;
     Vector3 initialPos;
+    Vector3 dragStartPos;  ///< where it goes back to if the partner cannot take it after all
+    bool bought = false;   ///< it came from a card and was paid for when it was let go
+    int price = 0;
 
     bool operator==(const ToMergeEffectComp&) const = default;
 };
@@ -32,6 +35,7 @@ public:
 
 private:
     void Absorb(Entity partner, Entity dropped);
+    void CallOff(Entity dropped, const ToMergeEffectComp& flight, Transform& transform);
     void ShowLevel(const PipeComp& pipe) const;
 
     Filter<PipeComp> pipeFilter;

@@ -78,13 +78,16 @@ void PipeReleaseSystem::PlaceAcceptedPipes() {
 }
 
 void PipeReleaseSystem::ReturnRefusedPipes() {
-    releaseFailFilter.ForEach(
-        [](Entity pipe, PipeComp&, TransformComp& link, PipeReleaseFailComp& drop) {
-            pipe.AddComponent(UndoPipeEffectComp{.targetPos = drop.initialPos,
-                                                 .initialPos = link.transform->Position(),
-                                                 .timer = Timer(undoTime)});
-            if (pipe.HasComponent<CreateFromPipeMenuComp>()) ShrinkAway(pipe, drop.targetPos);
-        });
+    releaseFailFilter.ForEach([](Entity pipe, PipeComp&, TransformComp&,
+                                 PipeReleaseFailComp& drop) {
+        Refuse(pipe, drop.targetPos, drop.initialPos, pipe.HasComponent<CreateFromPipeMenuComp>());
+    });
+}
+
+void PipeReleaseSystem::Refuse(Entity pipe, const Vector3& at, const Vector3& back, bool bought) {
+    pipe.AddComponent(UndoPipeEffectComp{
+        .targetPos = back, .initialPos = GetTransform(pipe)->Position(), .timer = Timer(undoTime)});
+    if (bought) ShrinkAway(pipe, at);
 }
 
 void PipeReleaseSystem::StepSnapEffects() {
@@ -117,7 +120,7 @@ void PipeReleaseSystem::DecideReleases() {
             const Vector3 target(drag.snapPos, 0);
             const Vector3 start(drag.initialPos, 0);
             if (drag.canMerge) {
-                StartMerge(pipe, drag.otherPipeEntity);
+                StartMerge(pipe, drag.otherPipeEntity, start);
             } else if (drag.canPlaced) {
                 pipe.AddComponent(PipeReleaseSuccessComp{
                     .targetPos = target, .initialPos = start, .canSnap = drag.canSnap});
@@ -128,10 +131,15 @@ void PipeReleaseSystem::DecideReleases() {
         });
 }
 
-void PipeReleaseSystem::StartMerge(Entity pipe, Entity partner) {
-    pipe.AddComponent(ToMergeEffectComp{.toMergeEntity = partner,
-                                        .timer = Timer(Constants::MergeTime),
-                                        .initialPos = GetTransform(pipe)->Position()});
+void PipeReleaseSystem::StartMerge(Entity pipe, Entity partner, const Vector3& dragStartPos) {
+    const bool bought = pipe.HasComponent<CreateFromPipeMenuComp>();
+    pipe.AddComponent(
+        ToMergeEffectComp{.toMergeEntity = partner,
+                          .timer = Timer(Constants::MergeTime),
+                          .initialPos = GetTransform(pipe)->Position(),
+                          .dragStartPos = dragStartPos,
+                          .bought = bought,
+                          .price = bought ? pipe.GetComponent<CreateFromPipeMenuComp>().price : 0});
     if (partner.IsAlive()) {
         partner.AddTag<Merge::MergeTargetTag>();
         Pop(partner);

@@ -46,6 +46,10 @@ public:
 
     void Update() override;
 
+    /// Turns a drop away: the pipe slides back to where its drag began, and a bought one shrinks
+    /// away on the way, from `at`.
+    static void Refuse(Entity pipe, const Vector3& at, const Vector3& back, bool bought);
+
 private:
     void PlaceAcceptedPipes();
     void ReturnRefusedPipes();
@@ -53,7 +57,7 @@ private:
     void StepUndoEffects();
     void ClearOutcomes();
     void DecideReleases();
-    void StartMerge(Entity pipe, Entity partner);
+    void StartMerge(Entity pipe, Entity partner, const Vector3& dragStartPos);
     void ChargeIfBought(Entity pipe);
 
     Filter<PipeReplacingComp, PipeComp, TransformComp> pipeReleaseFilter =

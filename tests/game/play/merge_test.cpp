@@ -132,5 +132,58 @@ TEST_F(Merging, ABoughtPipeWhosePartnerVanishesInFlightIsPaidBack) {
     EXPECT_EQ(SavedPositionOf(bought), std::nullopt);
 }
 
+/// A bought pipe let go where it was made, over the shop or, by a snap, beside it.
+class Unmoved : public Merging {
+protected:
+    /// A pixel inside the first card, at the middle of its top edge.
+    Vector2 CardTop() const {
+        const auto card = GetTransform(game.Slots().at(0)).As<Engine::RectTransform>();
+        const Engine::Rect rect = card->LocalRect();
+        const Vector2 top(card->TransformPoint({rect.x + rect.width / 2, rect.y + rect.height, 0}));
+        return top - Vector2(0, 1);
+    }
+    /// Opens another level, with a fresh save, whose board has a straight of the first card's kind
+    /// at that offset from where a press on the screen point makes the card's pipe.
+    void OpenWithStraightBy(const Vector2& offset, const Vector2& press) {
+        const Vector2 hold = Vector2(partner.GetComponent<PipeComp>().holdInputPos->Position());
+        const Vector2 made = game.OnBoard(press) + Game::PositionOf(partner) - hold;
+        Open({.pipes = {{"tap", {-3, 9}}, {"straight_vertical", made + offset}}}, ++levelNo);
+    }
+
+    int levelNo = 2;
+};
+
+TEST_F(Unmoved, ATapOnACardAboveItsKindChangesNothing) {
+    OpenWithStraightBy({0, 0}, game.Card(0));
+    const int kind = game.KindOnCard(0);
+    game.Tap(game.Card(0));
+    game.Run(0.5s);
+    EXPECT_EQ(LevelOf(partner), 1);
+    EXPECT_EQ(game.Money(), 1000);
+    EXPECT_EQ(game.KindOnCard(0), kind);
+    EXPECT_EQ(game.Pipes().size(), 2);
+}
+
+TEST_F(Unmoved, ABoughtPipeSnappedBackToWhereItWasMadeShrinksAwayUnpaid) {
+    // A straight just above the card's pipe, whose lower opening takes it back into place, and
+    // one of its kind in that place.
+    for (const Vector2& offset : {Vector2(0, 3), Vector2(0, 0)}) {
+        OpenWithStraightBy(offset, CardTop());
+        game.Press(CardTop());
+        const Entity bought = Held();
+        game.Glide(CardTop() + Vector2(0, 24));  // off the shop, 0.6 up
+        game.Step();
+        const auto& drag = bought.GetComponent<Pipe::PipeReplacingComp>();
+        ASSERT_FALSE(drag.isOnUI) << offset.y;
+        ASSERT_THAT(drag.snapPos, IsAt(drag.initialPos)) << offset.y;
+        game.Release();
+        game.Run(0.5s);
+        EXPECT_FALSE(bought.IsAlive()) << offset.y;
+        EXPECT_EQ(game.Money(), 1000) << offset.y;
+        EXPECT_EQ(game.Pipes().size(), 2) << offset.y;
+        EXPECT_EQ(LevelOf(partner), 1) << offset.y;
+    }
+}
+
 }  // namespace
 }  // namespace TheGame::Scripts

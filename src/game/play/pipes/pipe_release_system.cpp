@@ -39,6 +39,11 @@ void Pop(Entity partner) {
     tween.Start();
 }
 
+bool IsLeftWhereMade(Entity pipe, const Vector3& target, const Vector3& start) {
+    return pipe.HasComponent<CreateFromPipeMenuComp>() &&
+           Engine::Distance(target, start) < unmovedDistance;
+}
+
 /// True once the slide is over.
 template <class Effect>
 bool Slide(Transform& transform, Effect& effect, float (*ease)(float)) {
@@ -61,8 +66,7 @@ void PipeReleaseSystem::Update() {
 void PipeReleaseSystem::PlaceAcceptedPipes() {
     releaseSuccessFilter.ForEach(
         [this](Entity pipe, PipeComp&, TransformComp& link, PipeReleaseSuccessComp& drop) {
-            if (pipe.HasComponent<CreateFromPipeMenuComp>() &&
-                Engine::Distance(drop.targetPos, drop.initialPos) < unmovedDistance) {
+            if (IsLeftWhereMade(pipe, drop.targetPos, drop.initialPos)) {
                 ShrinkAway(pipe, drop.initialPos);
                 return;
             }
@@ -119,7 +123,8 @@ void PipeReleaseSystem::DecideReleases() {
             pipe.RemoveComponent<PipeReplacingComp>();
             const Vector3 target(drag.snapPos, 0);
             const Vector3 start(drag.initialPos, 0);
-            if (drag.canMerge) {
+            // A bought pipe let go where it was made was not wanted, whatever lies under it.
+            if (drag.canMerge && !IsLeftWhereMade(pipe, target, start)) {
                 StartMerge(pipe, drag.otherPipeEntity, start);
             } else if (drag.canPlaced) {
                 pipe.AddComponent(PipeReleaseSuccessComp{

@@ -74,6 +74,8 @@ void PipeReplacingSystem::Drag(Entity pipe, PipeReplacingComp& drag, Transform& 
     const bool collides = pipeManager->IsCollide(pipe, colorData->HighestPipeLevel(), drag.canMerge,
                                                  drag.otherPipeEntity);
     transform.SetPosition(Vector3(drag.inputTargetPos, 0));
+    // A finger on the shop has not left the card it pressed, whatever lies behind the card.
+    drag.canMerge = drag.canMerge && !drag.isOnUI;
 
     const bool outside =
         manager->GetSystem<GameBoundSystem>()->IsPipeOutGameArea(Vector3(drag.snapPos, 0));

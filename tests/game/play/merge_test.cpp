@@ -132,6 +132,25 @@ TEST_F(Merging, ABoughtPipeWhosePartnerVanishesInFlightIsPaidBack) {
     EXPECT_EQ(SavedPositionOf(bought), std::nullopt);
 }
 
+TEST_F(Merging, APoppingPartnerCanBePickedAndStopsPopping) {
+    // Pressed during the flight, where the dropped pipe lies over it, and during the pop.
+    for (const Seconds wait : {Seconds(0), Seconds(0.15F)}) {
+        if (wait > Seconds(0)) Open(ThreeStraights(), 3);
+        Throw(first, partnerSpot);
+        game.Run(wait);
+        game.Press(game.OnScreen(partnerSpot));
+        ASSERT_TRUE(partner.HasComponent<Pipe::PipeReplacingComp>()) << wait.count();
+        EXPECT_EQ(LevelOf(partner), 2);
+        EXPECT_THAT(GetTransform(partner)->LocalScale(), IsAt(Vector3(1)));
+        GlideWith(partner, {3, 5});
+        game.Release();
+        game.Run(0.5s);
+        EXPECT_THAT(Game::PositionOf(partner), IsAt(3, 5)) << wait.count();
+        EXPECT_THAT(GetTransform(partner)->LocalScale(), IsAt(Vector3(1)));
+        EXPECT_EQ(game.Pipes().size(), 3);
+    }
+}
+
 /// A bought pipe let go where it was made, over the shop or, by a snap, beside it.
 class Unmoved : public Merging {
 protected:

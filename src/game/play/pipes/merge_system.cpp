@@ -32,6 +32,13 @@ void MergeSystem::Update() {
         });
 }
 
+void MergeSystem::Land(Entity partner) {
+    toMergeEffectFilter.ForEach(
+        [this, partner](Entity dropped, ToMergeEffectComp& flight, TransformComp&) {
+            if (flight.toMergeEntity == partner) Absorb(partner, dropped);
+        });
+}
+
 void MergeSystem::Absorb(Entity partner, Entity dropped) {
     partner.RemoveTag<Merge::MergeTargetTag>();
     auto& pipe = partner.GetComponent<PipeComp>();

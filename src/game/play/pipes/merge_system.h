@@ -33,6 +33,9 @@ public:
     void Awake() override;
     void Update() override;
 
+    /// Ends at once every flight into the partner, as if it had run its course.
+    void Land(Entity partner);
+
 private:
     void Absorb(Entity partner, Entity dropped);
     void CallOff(Entity dropped, const ToMergeEffectComp& flight, Transform& transform);

@@ -3,21 +3,21 @@
 #include "engine/physics2d/physics2d.h"
 #include "game/common/constants.h"
 #include "game/common/names/physics_layers.h"
+#include "game/common/tweening.h"
 #include "game/play/pipes/merge_system.h"
 #include "game/play/pipes/pipe_release_system.h"
 #include "game/play/pipes/pipe_utils.h"
-#include "scene/tween/tween_comp.h"
 
 namespace TheGame::Scripts::Pipe {
 namespace {
 
 // A pipe that is taken up in the middle of its last drop's effect would keep that effect's passing
-// position or scale, or be paid for and then shrink away.
+// position, or be paid for and then shrink away. A bought pipe that is not held is on its way out.
 bool IsSettling(Entity pipe) {
     return pipe.HasComponent<PipeReleaseSuccessComp>() ||
            pipe.HasComponent<PipeReleaseFailComp>() || pipe.HasComponent<PipeSnapEffectComp>() ||
            pipe.HasComponent<UndoPipeEffectComp>() || pipe.HasComponent<ToMergeEffectComp>() ||
-           pipe.HasComponent<Quarn::Tween::TweenComp>();
+           pipe.HasComponent<UI::CreateFromPipeMenuComp>();
 }
 
 }  // namespace
@@ -64,10 +64,15 @@ void PipeInputSystem::Pick(PipeInputComp& hand, const Vector2& touch) {
     hand.oldInputPos = Vector3(touch, 0);
     PipeUtils::Deselect(selectedPipeFilter);
     const auto body = PipeBodyAt(touch, *tempBuffer);
-    const Entity pipe = body ? QrnGetEntity(body->GetTransform()->Parent()) : Entity::Null;
+    Entity pipe = body ? QrnGetEntity(body->GetTransform()->Parent()) : Entity::Null;
+    // A pipe on its flight lies over its partner and is as good as part of it already.
+    if (Has<ToMergeEffectComp>(pipe)) pipe = pipe.GetComponent<ToMergeEffectComp>().toMergeEntity;
     if (!Has<PipeComp>(pipe) || pipe.HasTag<StaticPipeTag>() || pipe == hand.holdedPipeEntity ||
         IsSettling(pipe))
         return;
+    // A partner is taken up as it will be when its merge and pop are over.
+    manager->GetSystem<MergeSystem>()->Land(pipe);
+    TweenRemove(pipe);
     PipeUtils::Select(pipe);
     hand.Hold(pipe, touch);
 }

@@ -151,6 +151,26 @@ TEST_F(Merging, APoppingPartnerCanBePickedAndStopsPopping) {
     }
 }
 
+TEST_F(Merging, TheOutlinesTellWhatADropWouldDo) {
+    const QuarnGame::ColorData& colors = Colors();
+    game.Press(game.OnScreen(firstSpot));
+    const auto hoverAt = [&](const Vector2& spot) {
+        GlideWith(first, spot);
+        game.Step(2);  // the partner is marked a frame late
+        return std::vector{OutlineOf(first), OutlineOf(partner), OutlineOf(second)};
+    };
+    EXPECT_THAT(hoverAt({3, 5}), testing::ElementsAre(Engine::Colors::white, colors.mergeableColor,
+                                                      colors.mergeableColor));
+    EXPECT_THAT(hoverAt(partnerSpot),
+                testing::ElementsAre(colors.mergeColor, colors.mergeColor, colors.mergeableColor));
+    EXPECT_THAT(hoverAt({-3, 9}),
+                testing::ElementsAre(colors.wrongOutlineColor, colors.mergeableColor,
+                                     colors.mergeableColor));
+    game.Release();
+    game.Run(0.5s);
+    EXPECT_EQ(OutlineOf(partner), Engine::Colors::clear);
+}
+
 /// A bought pipe let go where it was made, over the shop or, by a snap, beside it.
 class Unmoved : public Merging {
 protected:
@@ -183,10 +203,17 @@ TEST_F(Unmoved, ATapOnACardAboveItsKindChangesNothing) {
     EXPECT_EQ(game.Pipes().size(), 2);
 }
 
-TEST_F(Unmoved, ABoughtPipeSnappedBackToWhereItWasMadeShrinksAwayUnpaid) {
-    // A straight just above the card's pipe, whose lower opening takes it back into place, and
-    // one of its kind in that place.
-    for (const Vector2& offset : {Vector2(0, 3), Vector2(0, 0)}) {
+TEST_F(Unmoved, ABoughtPipeSnappedBackNearWhereItWasMadeShrinksAwayUnpaid) {
+    // A straight above the card's pipe, whose lower opening takes it back to that distance from
+    // where it was made, or one of its kind at that distance.
+    struct Case {
+        Vector2 offset;
+        float distance;
+        bool paid;
+    };
+    const Case cases[] = {
+        {{0, 3.05F}, 0.05F, false}, {{0, 0.05F}, 0.05F, false}, {{0, 3.15F}, 0.15F, true}};
+    for (const auto& [offset, distance, paid] : cases) {
         OpenWithStraightBy(offset, CardTop());
         game.Press(CardTop());
         const Entity bought = Held();
@@ -194,12 +221,12 @@ TEST_F(Unmoved, ABoughtPipeSnappedBackToWhereItWasMadeShrinksAwayUnpaid) {
         game.Step();
         const auto& drag = bought.GetComponent<Pipe::PipeReplacingComp>();
         ASSERT_FALSE(drag.isOnUI) << offset.y;
-        ASSERT_THAT(drag.snapPos, IsAt(drag.initialPos)) << offset.y;
+        ASSERT_NEAR(Engine::Distance(drag.snapPos, drag.initialPos), distance, 1e-4F) << offset.y;
         game.Release();
         game.Run(0.5s);
-        EXPECT_FALSE(bought.IsAlive()) << offset.y;
-        EXPECT_EQ(game.Money(), 1000) << offset.y;
-        EXPECT_EQ(game.Pipes().size(), 2) << offset.y;
+        EXPECT_EQ(bought.IsAlive(), paid) << offset.y;
+        EXPECT_EQ(game.Money(), paid ? 990 : 1000) << offset.y;
+        EXPECT_EQ(game.Pipes().size(), paid ? 3 : 2) << offset.y;
         EXPECT_EQ(LevelOf(partner), 1) << offset.y;
     }
 }

@@ -6,10 +6,12 @@
 #include "driver/test_board.h"
 #include "game/play/fluid/fluid_comp.h"
 #include "game/play/fluid/fluid_flow_in_pipe_system.h"
+#include "game/play/fluid/fluid_spawn_system.h"
 #include "game/play/map/world_map_system.h"
 #include "game/play/money/money_collector_system.h"
 #include "game/play/money/money_format.h"
 #include "game/play/save/level_data.h"
+#include "support/points.h"
 
 namespace TheGame::Scripts {
 namespace {
@@ -101,9 +103,52 @@ TEST(Water, APipeThatIsPickedUpSpillsAndTakesNoMore) {
     EXPECT_THAT(DropsIn(game, {-3, 6}), testing::IsEmpty());
 }
 
+TEST(Water, ALongFrameOwesWavesStrungOutTowardTheLastDrop) {
+    Game game;
+    TestBoard().OpenIn(game);
+    game.Run(0.5s);
+    auto& tap = game.All<FluidSpawner::FluidSpawnerComp>()
+                    .at(0)
+                    .GetComponent<FluidSpawner::FluidSpawnerComp>();
+
+    // The time between waves, a frame, the waves it owes and the time left toward the next.
+    const std::tuple<float, float, int, float> cases[] = {{0.05F, 0.16F, 3, 0.01F},
+                                                          {0, 0.025F, 2, 0.005F}};
+    for (const auto& [flowDuration, frame, waves, left] : cases) {
+        tap.flowDuration = flowDuration;
+        tap.totalDuration = 0;
+        const Entity last = tap.spawnedLastFluid;
+        const std::vector<Entity> before = game.All<Fluid::FluidComp>();
+        game.Host().SetFrameTime(frame);
+        game.Step();
+        game.Host().SetFrameTime(1.0F / 60);
+
+        std::vector<Vector2> made;
+        for (const Entity drop : game.All<Fluid::FluidComp>()) {
+            if (std::ranges::find(before, drop) == before.end())
+                made.push_back(Game::PositionOf(drop));
+        }
+        // The first of them starts at the spout, which has swayed on since.
+        const Vector2 toward = Game::PositionOf(last);
+        std::ranges::sort(made, std::greater{},
+                          [&](const Vector2& at) { return Engine::Distance(at, toward); });
+        ASSERT_EQ(made.size(), waves) << frame;
+        for (int k = 1; k < waves; ++k) {
+            const float along = static_cast<float>(k) / static_cast<float>(waves);
+            EXPECT_THAT(made[k], Testing::IsAt(Engine::Lerp(made[0], toward, along), 1e-4F))
+                << frame << " " << k;
+        }
+        EXPECT_NEAR(tap.totalDuration, left, 1e-5F) << frame;
+        EXPECT_GE(tap.flowDuration, 0.01F);
+    }
+}
+
 TEST(Water, EndsFortyBelowTheLowestPipeOrInSoakingGround) {
     const std::pair<std::string, float> cases[] = {
-        {"", 6 - 40}, {R"("Bog": {"template": "templates/bog.json", "position": [-3, -5]},)", -6}};
+        {"", 6 - 40},
+        {R"("Bog": {"template": "templates/bog.json", "position": [-3, -5]},)", -6},
+        // Across the straight's outlet: the drops leave the pipe inside it, still protected.
+        {R"("Bog": {"template": "templates/bog.json", "position": [-3, 4]},)", 6 - 40}};
     for (const auto& [objects, end] : cases) {
         Game game;
         TestBoard{.moreObjects = objects}.OpenIn(game);

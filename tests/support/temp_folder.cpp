@@ -1,5 +1,8 @@
 #include "support/temp_folder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -24,6 +27,17 @@ void TempFolder::Write(const std::filesystem::path& file, std::string_view text)
     std::ofstream output(path / file, std::ios::binary);
     output.exceptions(std::ios::failbit | std::ios::badbit);
     output << text;
+}
+
+void SetLastWriteYear(const std::filesystem::path& file, int year) {
+    const std::time_t daysSince1970 =
+        (year - 1970) * 365 + (year - 1969) / 4 - (year - 1901) / 100 + (year - 1601) / 400;
+    constexpr std::time_t secondsPerDay = 86'400;
+    const timespec times[] = {{.tv_sec = 0, .tv_nsec = UTIME_OMIT},
+                              {.tv_sec = daysSince1970 * secondsPerDay, .tv_nsec = 0}};
+    if (utimensat(AT_FDCWD, file.c_str(), times, 0) != 0) {
+        throw std::system_error(errno, std::generic_category(), file);
+    }
 }
 
 }  // namespace Testing

@@ -22,4 +22,8 @@ private:
     std::filesystem::path path;
 };
 
+/// Dates a file to the first of January of a year, which the standard clock types need not be able
+/// to hold.
+void SetLastWriteYear(const std::filesystem::path& file, int year);
+
 }  // namespace Testing

@@ -80,7 +80,9 @@ std::vector<Entry> List(const Path& folder, Listing listing) {
         std::error_code unreachable;
         if (entry.is_regular_file(unreachable) ||
             (listing == Listing::FilesAndFolders && entry.is_directory(unreachable))) {
-            entries.push_back({entry.path(), entry.last_write_time()});
+            std::error_code undated;
+            const Time time = entry.last_write_time(undated);
+            entries.push_back({entry.path(), undated ? std::nullopt : std::optional(time)});
         }
     }
     return entries;

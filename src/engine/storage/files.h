@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,8 @@ enum class Listing { Files, FilesAndFolders };
 
 struct Entry {
     Path path;
-    Time lastWriteTime;
+    /// None when the file system cannot give it, as for a time beyond what `Time` can hold.
+    std::optional<Time> lastWriteTime;
 };
 
 /// Where the running application keeps what must outlive it.

@@ -31,21 +31,31 @@ void RequireRing(int backupNumber) {
     }
 }
 
-void ReportCorrupted(const Files::Path& path, const std::exception& failure) {
+void ReportCorrupted(const Files::Path& path, std::string_view failure) {
     Engine::Log::Error("File Corrupted");
-    std::cout << path.string() << ": " << failure.what() << '\n' << std::flush;
+    std::cout << path.string() << ": " << failure << '\n' << std::flush;
+}
+
+/// What a save's folder holds, but the drafts. An entry that cannot be dated is reported and left
+/// out, or one stray file would keep the ring from ever being ordered again.
+std::vector<Files::Entry> DatedEntries(const Files::Path& folder, Files::Listing listing) {
+    auto entries = Files::List(folder, listing);
+    std::erase_if(entries, [](const Files::Entry& entry) {
+        if (Files::IsDraft(entry.path)) return true;
+        if (!entry.lastWriteTime) ReportCorrupted(entry.path, "its last-write time is unreadable");
+        return !entry.lastWriteTime;
+    });
+    return entries;
 }
 
 std::vector<Files::Entry> NewestFirst(const Files::Path& folder) {
     try {
         if (!Files::FolderExists(folder)) return {};
-        auto entries = Files::List(folder, Files::Listing::FilesAndFolders);
-        std::erase_if(entries,
-                      [](const Files::Entry& entry) { return Files::IsDraft(entry.path); });
+        auto entries = DatedEntries(folder, Files::Listing::FilesAndFolders);
         std::ranges::stable_sort(entries, std::greater(), &Files::Entry::lastWriteTime);
         return entries;
     } catch (const std::exception& failure) {
-        ReportCorrupted(folder, failure);
+        ReportCorrupted(folder, failure.what());
         return {};
     }
 }
@@ -53,8 +63,8 @@ std::vector<Files::Entry> NewestFirst(const Files::Path& folder) {
 /// Loading goes by time alone, and the clock may be coarse or may have been set back.
 void MakeNewestInFolder(const Files::Path& file) {
     auto newestOther = Files::Time::min();
-    for (const Files::Entry& entry : Files::List(file.parent_path())) {
-        if (entry.path != file) newestOther = std::max(newestOther, entry.lastWriteTime);
+    for (const Files::Entry& entry : DatedEntries(file.parent_path(), Files::Listing::Files)) {
+        if (entry.path != file) newestOther = std::max(newestOther, *entry.lastWriteTime);
     }
     // The larger lead is for file systems that round the smaller one away.
     for (const std::chrono::milliseconds lead : {1ms, 2000ms}) {
@@ -100,7 +110,7 @@ std::optional<SaveFile> SaveFile::TryRead(const Files::Path& file) {
         if (!IsPlainName(save.fileName)) throw Engine::JsonError("fileName is not a plain name");
         return save;
     } catch (const std::exception& failure) {
-        ReportCorrupted(file, failure);
+        ReportCorrupted(file, failure.what());
         return std::nullopt;
     }
 }

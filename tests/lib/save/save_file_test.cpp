@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "support/allocations.h"
 #include "support/engine_test.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -173,6 +174,22 @@ TEST_F(Saves, ADraftLeftByAKilledProcessIsNeitherReadNorReported) {
     save.Save();
     engine.DataFolder().Write("Save/killed/killed_1.data.tmp", "{");
     EXPECT_EQ(SaveFile::Load("killed", 2).GetInt("round", 0), 1);
+}
+
+TEST_F(Saves, AFileThatCannotBeDatedIsPassedOverInEveryListing) {
+    SaveTurn(1);
+    engine.DataFolder().Write(Folder() / "stray", "");
+    Testing::SetLastWriteYear(Folder() / "stray", 2300);
+    save = Load();
+    EXPECT_EQ(save.GetInt("turn", 0), 1);
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre("File Corrupted"));
+
+    SaveTurn(2);
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre("File Corrupted"));
+    EXPECT_EQ(LoadedTurn(), 2);
+    engine.TakeErrors();
+    save.Reset();
+    EXPECT_THAT(FileNames(), IsEmpty());
 }
 
 TEST_F(Saves, SkipsAFileThatIsNotASave) {

@@ -17,12 +17,6 @@ namespace Files = Engine::Files;
 using namespace std::literals;
 using Quarn::QuarnLib::Math::IdxMath::RepeatIdx;
 
-/// Whether a path made with this name stays in the folder that it is joined to.
-bool IsPlainName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of("/\\\0"sv) == std::string_view::npos;
-}
-
 /// A ring without a file would take every save modulo 0.
 void RequireRing(int backupNumber) {
     if (backupNumber < 1) {
@@ -96,6 +90,12 @@ SaveFile SaveFile::Load(const std::string& fileName, int backupNumber) {
     RequireRing(backupNumber);
     for (const Files::Entry& entry : NewestFirst(SaveFolderPath() / fileName)) {
         if (std::optional<SaveFile> save = TryRead(entry.path)) {
+            // The name decides where the record goes next, and a file may be damaged or foreign.
+            if (save->fileName != fileName) {
+                Engine::Log::Error(entry.path.filename().string() + " names another save, \"" +
+                                   save->fileName + "\"; it is kept as \"" + fileName + "\"");
+                save->fileName = fileName;
+            }
             save->backupNumber = backupNumber;
             return std::move(*save);
         }
@@ -107,7 +107,8 @@ std::optional<SaveFile> SaveFile::TryRead(const Files::Path& file) {
     try {
         SaveFile save;
         Engine::Json::ReadInto(Files::ReadText(file), save);
-        if (!IsPlainName(save.fileName)) throw Engine::JsonError("fileName is not a plain name");
+        // Every file that the program writes names its save.
+        if (save.fileName.empty()) throw Engine::JsonError("fileName is missing");
         return save;
     } catch (const std::exception& failure) {
         ReportCorrupted(file, failure.what());

@@ -24,7 +24,8 @@ public:
     /// `backupNumber` is the size of the ring; below 1 it throws `std::invalid_argument`.
     static SaveFile Empty(std::string fileName, int backupNumber);
     /// The newest file that can be read, or else an empty record. It throws only for a
-    /// `backupNumber` below 1: each file that cannot be read is logged as "File Corrupted".
+    /// `backupNumber` below 1: each file that cannot be read is logged as "File Corrupted". The
+    /// record lives under the name given here, whatever name the file holds.
     static SaveFile Load(const std::string& fileName, int backupNumber);
 
     /// Returns with the file on the disk and newer than all others in its folder. Failures of the

@@ -207,13 +207,7 @@ TEST_F(Saves, SkipsAFileThatIsNotASave) {
                                  withInts(R"({"keys":["a"],"values":[4294967296]})"),
                                  withInts(R"({"keys":["a","a"],"values":[1,2]})"),
                                  withInts(R"({"keys":["a","b"],"values":[1]})"),
-                                 named(""),
-                                 named("."),
-                                 named(".."),
-                                 named("../up"),
-                                 named("/tmp"),
-                                 named("a\\\\b"),
-                                 named("a\\u0000")};
+                                 named("")};
     SaveTurn(1);
     for (const std::string& text : cases) {
         PlantNewest(text);
@@ -233,11 +227,23 @@ TEST_F(Saves, AFolderInPlaceOfAFileCostsOnlyTheSavesAimedAtIt) {
     EXPECT_THAT(engine.TakeErrors(), ElementsAre("File Corrupted", "File Corrupted"));
 }
 
-TEST_F(Saves, TakesItsNameFromTheFileAndIgnoresSurplusValues) {
-    PlantNewest(
-        R"({"fileName":"other","stringIntSerializedDic":{"keys":["turn"],"values":[4,5]}})");
-    Load().Save();
-    EXPECT_EQ(SaveFile::Load("other", 2).GetInt("turn", 0), 4);
+TEST_F(Saves, LivesUnderTheNameItIsLoadedByAndIgnoresSurplusValues) {
+    const std::string names[] = {"other", ".",      "..",       "../up",
+                                 "/tmp",  "a\\\\b", "a\\u0000", std::string(300, 'n')};
+    for (const std::string& name : names) {
+        PlantNewest(R"({"fileName":")" + name +
+                    R"(","stringIntSerializedDic":{"keys":["turn"],"values":[4,5]}})");
+        save = Load();
+        EXPECT_EQ(save.GetInt("turn", 0), 4) << name;
+        EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("names another save"))) << name;
+        SaveTurn(5);
+        EXPECT_EQ(LoadedTurn(), 5) << name;
+        EXPECT_THAT(FileNames(), ElementsAre("slot_0.data", "slot_1.data")) << name;
+        save.Reset();
+        EXPECT_THAT(FileNames(), IsEmpty()) << name;
+    }
+    EXPECT_THAT(Files::List(SaveFile::SaveFolderPath(), Files::Listing::FilesAndFolders),
+                testing::SizeIs(1));
 }
 
 TEST_F(Saves, StaysInsideTheRingWhateverIndexAFileHolds) {

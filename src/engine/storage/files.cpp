@@ -1,10 +1,13 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 
 #include "engine/host/application.h"
 
@@ -28,17 +31,48 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { ::close(descriptor); }
 
-    std::string ReadAll() {
+    /// A new file beside `file`, made for this call alone: whatever else is in the folder, a link
+    /// included, is never opened.
+    static OpenFile CreateDraftOf(const Path& file) {
+        std::string name = file.string() + ".XXXXXX" + draftExtension;
+        const int descriptor =
+            ::mkostemps(name.data(), static_cast<int>(std::strlen(draftExtension)), O_CLOEXEC);
+        if (descriptor < 0) {
+            throw fs::filesystem_error("cannot create a draft", file,
+                                       {errno, std::generic_category()});
+        }
+        return OpenFile(descriptor, name);
+    }
+
+    const Path& GetPath() const { return path; }
+
+    /// Refuses a file longer than `mostBytes` without reading it whole, even one that grows.
+    std::string ReadAll(std::uintmax_t mostBytes) {
+        struct stat status {};
+        Retrying("cannot examine", [&] { return ::fstat(descriptor, &status); });
+        if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) RefuseAsTooLarge();
         std::string text;
         std::array<char, 16384> block;
         const auto read = [&] { return ::read(descriptor, block.data(), block.size()); };
-        while (const auto count = Retrying("cannot read", read)) text.append(block.data(), count);
+        while (const auto count = Retrying("cannot read", read)) {
+            text.append(block.data(), count);
+            if (text.size() > mostBytes) RefuseAsTooLarge();
+        }
         return text;
     }
 
-    void Write(std::string_view text) {
+    /// Writes the whole text, dates it by the precise clock, and returns once it is on the disk.
+    void WriteAll(std::string_view text) {
         const auto write = [&] { return ::write(descriptor, text.data(), text.size()); };
         while (!text.empty()) text.remove_prefix(Retrying("cannot write", write));
+        const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+        const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
+        const timespec times[] = {
+            {.tv_sec = 0, .tv_nsec = UTIME_OMIT},
+            {.tv_sec = seconds.count(),
+             .tv_nsec = std::chrono::nanoseconds(sinceEpoch - seconds).count()}};
+        Retrying("cannot date", [&] { return ::futimens(descriptor, times); });
+        Flush();
     }
 
     void Flush() {
@@ -46,6 +80,8 @@ public:
     }
 
 private:
+    OpenFile(int descriptor, Path path) : path(std::move(path)), descriptor(descriptor) {}
+
     template <class Call>
     std::invoke_result_t<Call> Retrying(const char* failure, Call call) const {
         while (true) {
@@ -56,9 +92,24 @@ private:
         }
     }
 
+    [[noreturn]] void RefuseAsTooLarge() const {
+        throw fs::filesystem_error("too large to read", path,
+                                   std::make_error_code(std::errc::file_too_large));
+    }
+
     Path path;
     int descriptor;
 };
+
+/// Drafts that earlier replacements of the file left behind when their process was ended.
+void RemoveDraftsOf(const Path& file) {
+    const std::string prefix = file.filename().string() + ".";
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && IsDraft(entry.path())) fs::remove(entry.path(), ignored);
+    }
+}
 
 }  // namespace
 
@@ -88,25 +139,23 @@ std::vector<Entry> List(const Path& folder, Listing listing) {
     return entries;
 }
 
-std::string ReadText(const Path& file) {
-    return OpenFile(file, O_RDONLY).ReadAll();
+std::string ReadText(const Path& file, std::uintmax_t mostBytes) {
+    return OpenFile(file, O_RDONLY).ReadAll(mostBytes);
 }
 
 void WriteText(const Path& file, std::string_view text) {
-    OpenFile output(file, O_WRONLY | O_CREAT | O_TRUNC);
-    output.Write(text);
-    SetLastWriteTime(file, fs::file_time_type::clock::now());
-    output.Flush();
+    OpenFile(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).WriteAll(text);
 }
 
 void ReplaceText(const Path& file, std::string_view text) {
-    const Path draft = Path(file) += draftExtension;
+    RemoveDraftsOf(file);
+    OpenFile draft = OpenFile::CreateDraftOf(file);
     try {
-        WriteText(draft, text);
-        fs::rename(draft, file);
+        draft.WriteAll(text);
+        fs::rename(draft.GetPath(), file);
     } catch (const fs::filesystem_error&) {
         std::error_code ignored;
-        fs::remove(draft, ignored);
+        fs::remove(draft.GetPath(), ignored);
         throw;
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,13 +33,18 @@ void CreateFolder(const Path& folder);
 /// The files directly inside the folder, in the file system's order.
 std::vector<Entry> List(const Path& folder, Listing listing = Listing::Files);
 
-std::string ReadText(const Path& file);
+/// A file longer than `mostBytes` is refused, without being read whole.
+std::string ReadText(const Path& file,
+                     std::uintmax_t mostBytes = std::numeric_limits<std::uintmax_t>::max());
 
 /// Overwrites the file and returns once the text is on the disk. The last-write time is taken from
-/// the precise clock, so of two files written in quick succession the second is the newer.
+/// the precise clock, so of two files written in quick succession the second is the newer. A link
+/// in the file's place is refused, not followed.
 void WriteText(const Path& file, std::string_view text);
 
 /// Like `WriteText`, but whatever goes wrong the file holds the old text or the new, never a mix.
+/// The text goes first to a draft of its own in the same folder, which then takes the file's place:
+/// a link in the file's place is replaced, not followed.
 void ReplaceText(const Path& file, std::string_view text);
 /// Whether the file is what a `ReplaceText` left behind when the process ended in the middle of it.
 bool IsDraft(const Path& file);

@@ -17,6 +17,9 @@ namespace Files = Engine::Files;
 using namespace std::literals;
 using Quarn::QuarnLib::Math::IdxMath::RepeatIdx;
 
+// Far beyond any record that the game writes: a larger file is none of its own.
+constexpr std::uintmax_t largestRecord = 16 << 20;
+
 /// A ring without a file would take every save modulo 0.
 void RequireRing(int backupNumber) {
     if (backupNumber < 1) {
@@ -106,7 +109,7 @@ SaveFile SaveFile::Load(const std::string& fileName, int backupNumber) {
 std::optional<SaveFile> SaveFile::TryRead(const Files::Path& file) {
     try {
         SaveFile save;
-        Engine::Json::ReadInto(Files::ReadText(file), save);
+        Engine::Json::ReadInto(Files::ReadText(file, largestRecord), save);
         // Every file that the program writes names its save.
         if (save.fileName.empty()) throw Engine::JsonError("fileName is missing");
         return save;

@@ -1,6 +1,9 @@
 #include "engine/storage/files.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "support/temp_folder.h"
 
@@ -42,11 +45,48 @@ TEST_F(FilesTest, FailuresReachTheCaller) {
     EXPECT_THROW(Files::List(file), filesystem_error);
 }
 
-TEST_F(FilesTest, AFailedReplacementLeavesTheOldText) {
+TEST_F(FilesTest, AFailedReplacementLeavesTheOldTextAndNoDraft) {
     Files::ReplaceText(file, "old");
-    std::filesystem::create_symlink("/dev/full", folder.Path() / "a.data.tmp");
-    EXPECT_THROW(Files::ReplaceText(file, "new"), filesystem_error);
+    // A limit on the size of files cuts the write short.
+    rlimit original{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
+    rlimit small = original;
+    small.rlim_cur = 100;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_THROW(Files::ReplaceText(file, std::string(1000, 'x')), filesystem_error);
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, previousHandler);
     EXPECT_EQ(Files::ReadText(file), "old");
+    EXPECT_EQ(Files::List(folder.Path()).size(), 1U);
+}
+
+TEST_F(FilesTest, NoLinkIsWrittenThroughAndLeftoverDraftsAreCleared) {
+    const Files::Path victim = folder.Path() / "victim";
+    const Files::Path link = folder.Path() / "link";
+    Files::WriteText(victim, "untouched");
+    for (const Files::Path& planted : {file, Files::Path(file) += ".tmp", link}) {
+        std::filesystem::create_symlink(victim, planted);
+    }
+    Files::WriteText(Files::Path(file) += ".1a2b3c.tmp", "left by a killed process");
+    Files::ReplaceText(file, "new");
+    EXPECT_THROW(Files::WriteText(link, "new"), filesystem_error);
+
+    EXPECT_EQ(Files::ReadText(victim), "untouched");
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(Files::ReadText(file), "new");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("a.data", "link", "victim"));
+}
+
+TEST_F(FilesTest, AFileOverTheLimitIsRefusedUnread) {
+    Files::WriteText(file, "12345");
+    EXPECT_EQ(Files::ReadText(file, 5), "12345");
+    EXPECT_THROW(Files::ReadText(file, 4), filesystem_error);
+    std::filesystem::resize_file(file, std::uintmax_t{1} << 40);
+    EXPECT_THROW(Files::ReadText(file, 1 << 20), filesystem_error);
 }
 
 }  // namespace

@@ -192,6 +192,28 @@ TEST_F(Saves, AFileThatCannotBeDatedIsPassedOverInEveryListing) {
     EXPECT_THAT(FileNames(), IsEmpty());
 }
 
+TEST_F(Saves, WritesThroughNoLinkPlantedInItsFolder) {
+    const Files::Path victim = engine.DataFolder().Path() / "victim";
+    Files::WriteText(victim, "untouched");
+    Files::CreateFolder(Folder());
+    for (const char* planted : {"slot_0.data.tmp", "slot_1.data"})
+        std::filesystem::create_symlink(victim, Folder() / planted);
+    SaveTurn(1);
+    SaveTurn(2);
+    EXPECT_EQ(Files::ReadText(victim), "untouched");
+    EXPECT_THAT(FileNames(), ElementsAre("slot_0.data", "slot_1.data"));
+    for (const int index : {0, 1}) EXPECT_FALSE(std::filesystem::is_symlink(File(index)));
+    EXPECT_EQ(LoadedTurn(), 2);
+}
+
+TEST_F(Saves, AFileLargerThanAnyRecordIsCorrupt) {
+    SaveTurn(1);
+    PlantNewest(R"({"fileName":"slot","stringStringSerializedDic":{"keys":["k"],"values":[")" +
+                std::string(16 << 20, 'x') + "\"]}}");
+    EXPECT_EQ(LoadedTurn(), 1);
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre("File Corrupted"));
+}
+
 TEST_F(Saves, SkipsAFileThatIsNotASave) {
     const auto named = [](const std::string& name) { return R"({"fileName":")" + name + "\"}"; };
     const auto withInts = [](const std::string& dictionary) {

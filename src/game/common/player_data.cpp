@@ -32,6 +32,8 @@ void Save() {
 }
 void Reset() {
     GuardSave(fileName, [] { File().Reset(); });
+    // The file's own reset keeps its values while there is no folder, or when it fails.
+    File() = SaveFile::Empty(fileName, backupNumber);
 }
 std::string Dump() {
     return File().Dump();

@@ -14,6 +14,7 @@ constexpr const char* fileName = "player_data";
 void Load();
 /// A failure is logged, and play goes on.
 void Save();
+/// Empties the record and deletes its files.
 void Reset();
 std::string Dump();
 

@@ -119,6 +119,16 @@ TEST_F(Console, CarriesOutItsCommands) {
     EXPECT_FALSE(DevWindow::InstanceExists());
 }
 
+TEST_F(Console, ResetEmptiesPlayerDataThatWasNeverSaved) {
+    OpenUnlocked();
+    std::filesystem::remove_all(game.DataFolder().Path() / "Save" / PlayerData::fileName);
+    PlayerData::SetCurrency(4321);
+    PlayerData::SetSoundOn(false);
+    EXPECT_EQ(Send("reset"), "reset data\n");
+    EXPECT_EQ(PlayerData::Currency(), 0);
+    EXPECT_TRUE(PlayerData::SoundOn());
+}
+
 TEST_F(Console, AListenerOpensItOnce) {
     Engine::Scenes::Load(toolsScene);
     TapOut(game, "LRRLRL");

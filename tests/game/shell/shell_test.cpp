@@ -12,6 +12,7 @@
 #include "game/common/navigation/custom_scene_manager.h"
 #include "game/common/navigation/loading_mono.h"
 #include "game/common/player_data.h"
+#include "game/shell/developer/dev_window.h"
 #include "game/shell/level/level_end_system.h"
 #include "game/shell/screens/end_popup_systems.h"
 #include "game/shell/services/ads/ad_editor_log_handler.h"
@@ -20,6 +21,8 @@
 #include "game/shell/services/analytics/analytics_editor_handler.h"
 #include "game/shell/services/nimbrel/nimbrel_wrapper.h"
 #include "game/shell/services/vibration_manager.h"
+#include "scene/binding/game_object_entity.h"
+#include "scene/tween/tween_comp.h"
 
 namespace QuarnGame {
 namespace {
@@ -28,6 +31,7 @@ using namespace std::chrono_literals;
 namespace Ads = TheGame::Scripts::Services::Ads;
 namespace CustomSceneManager = SceneManagement::CustomSceneManager;
 using testing::ElementsAre, testing::HasSubstr;
+using Binding = Quarn::QuarnEcsIntegration::GameObjectEntity;
 using Testing::Game, Testing::TestBoard;
 
 std::string Analytics(const Game& game) {
@@ -67,6 +71,33 @@ TEST(StartUp, AMissingPartOfALevelIsOneClearError) {
     TestBoard{.cards = {}}.OpenIn(game);
     game.Tap(game.Card(0));
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("levelPipeSets")));
+}
+
+TEST(StartUp, AnAuthoredValueThatCannotBeUsedIsReportedAndTheLevelPlays) {
+    Game game;
+    game.WriteContent("resources/DevTapSequence.json", R"({"sequence": [0, 1, 1, 0, 1]})");
+    TestBoard{.moreObjects = R"("Banner": {"GameObjectEntity": {}, "TweenSerialized": {
+        "timeLineDataList": [{"tweens": [{"type": "Wait", "duration": 1}]},
+                             {"tweens": [{"type": "Wait"}, {"type": "MoveTD", "easingFunction": 23}]}]},
+        "children": {"Sign": {"GameObjectEntity": {}, "TweenSerialized": {
+            "timeLineDataList": [{"tweens": [null]}]}}}},)"}
+        .OpenIn(game);
+    EXPECT_THAT(game.TakeErrors(),
+                ElementsAre("resources/DevTapSequence.json: sequence: 5 steps, not 6; the console "
+                            "cannot be opened",
+                            "scenes/test_board.json: Banner: TweenSerialized: timeLineDataList[1]"
+                            ".tweens[1].easingFunction: no easing curve has the number 23",
+                            "scenes/test_board.json: Banner/Sign: TweenSerialized: "
+                            "timeLineDataList[0].tweens[0]: the step is empty"));
+    const auto banner = Engine::FindObject("Banner")->GetBehaviour<Binding>()->entity;
+    EXPECT_FALSE(banner.HasComponent<Quarn::Tween::TweenComp>());
+    EXPECT_THAT(game.Pipes(), testing::SizeIs(2));
+    const int money = game.Money();
+    EXPECT_TRUE(game.RunUntil([&] { return game.Money() > money; }));
+
+    game.TogglePause();
+    for (const char side : std::string_view("LRRLRLRRLRL")) game.Tap({side == 'R' ? 520 : 20, 700});
+    EXPECT_FALSE(DeveloperWindow::DevWindow::InstanceExists());
 }
 
 TEST(LevelList, PastItsEndTheLaterLevelsAreReplayed) {

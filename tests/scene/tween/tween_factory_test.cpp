@@ -167,7 +167,12 @@ TEST_F(Tweens, AnAuthoredCurveThatDoesNotExistIsReported) {
     const auto object =
         engine.Spawn(R"({"GameObjectEntity": {}, "TweenSerialized": {"timeLineDataList": [
         {"tweens": [{"type": "MoveTD", "easingFunction": 23}]}]}})");
-    EXPECT_THROW(GameObjectEntity::CreateEntity(GetWorld(), object), std::invalid_argument);
+    const Entity entity = GameObjectEntity::CreateEntity(GetWorld(), object);
+    EXPECT_FALSE(entity.HasComponent<Quarn::Tween::TweenComp>());
+    EXPECT_THAT(engine.TakeErrors(),
+                testing::ElementsAre(testing::EndsWith(": TweenSerialized: timeLineDataList[0]"
+                                                       ".tweens[0].easingFunction: no easing "
+                                                       "curve has the number 23")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/shell/developer/tap_sequence.h"
 
 #include "engine/content/content.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/common/required.h"
@@ -24,6 +25,7 @@ std::optional<Side> PressInUpperHalf() {
 }  // namespace
 
 bool TapSequence::Update() {
+    if (!settings) return false;
     const auto side = PressInUpperHalf();
     if (!side) return false;
     stepIdx = *side == settings->sequence[stepIdx] ? stepIdx + 1 : 0;
@@ -35,8 +37,12 @@ bool TapSequence::Update() {
 std::shared_ptr<const TapSequenceSettings> TapSequence::LoadSettings() {
     auto loaded =
         Required(Engine::Resources::Load<TapSequenceSettings>(settingsName), settingsName);
-    Required(loaded->sequence.size() == sequenceLength, "six steps in its tap sequence");
-    return loaded;
+    if (loaded->sequence.size() == sequenceLength) return loaded;
+    // The console is a developer's tool: without it the game still plays.
+    Engine::Log::Error(Engine::Resources::PathOf(settingsName).value_or(settingsName) +
+                       ": sequence: " + std::to_string(loaded->sequence.size()) + " steps, not " +
+                       std::to_string(sequenceLength) + "; the console cannot be opened");
+    return nullptr;
 }
 
 }  // namespace QuarnGame::DeveloperWindow

@@ -27,6 +27,7 @@ public:
     void Restart() { stepIdx = 0; }
 
 private:
+    /// Null, after an error is logged, for a sequence of the wrong length.
     static std::shared_ptr<const TapSequenceSettings> LoadSettings();
 
     std::shared_ptr<const TapSequenceSettings> settings = LoadSettings();

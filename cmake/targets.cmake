@@ -36,12 +36,21 @@ function(add_program name folder)
   add_folder(${name} ${folder} precompiled ${ARGN})
 endfunction()
 
+# The leak checker misreads the thread storage that the software renderer's libraries open at run
+# time, and crashes at exit, so it is told to leave thread storage out of its roots.
+set(test_environment "")
+if(RILLWORKS_CHECKED)
+  set(test_environment
+    "LSAN_OPTIONS=use_tls=0:suppressions=${CMAKE_SOURCE_DIR}/tests/leak_suppressions.txt")
+endif()
+
 # add_tests(<folder under tests/> <libraries>...) makes the program <folder>_tests.
 function(add_tests folder)
   add_executable(${folder}_tests)
   add_folder(${folder}_tests tests/${folder} precompiled_for_tests
     ${ARGN} test_support GTest::gmock_main)
-  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${test_environment}")
 endfunction()
 
 # Programs look for their data beside the executable.

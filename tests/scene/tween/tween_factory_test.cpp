@@ -132,6 +132,17 @@ TEST_F(Tweens, AChainLeftOpenGoesToTheNextEntity) {
     EXPECT_THAT(GetTransform(first)->Position(), IsAt(0, 0));
 }
 
+TEST_F(Tweens, StartingWithoutALiveEntityThrowsAndWritesNothing) {
+    EXPECT_THROW(TweenFactory::Instance().Start(), std::logic_error) << "no chain was ever opened";
+    const Entity gone = NewBoundEntity();
+    Tween(gone).Wait(1).Start();
+    gone.Destroy();
+    const Entity heir = NewBoundEntity();
+    ASSERT_EQ(heir.id.idx, gone.id.idx) << "the slot is taken again";
+    EXPECT_THROW(TweenFactory::Instance().Start(), std::logic_error);
+    EXPECT_FALSE(heir.HasComponent<Quarn::Tween::TweenComp>());
+}
+
 TEST_F(Tweens, EveryKindOfStepCanBeAuthored) {
     engine.WriteContent("spark.json", R"({"GameObjectEntity": {}})");
     Load(

@@ -46,11 +46,15 @@ void TimeLine::AddTween(std::shared_ptr<ITween> tween, float duration) {
 
 void TimeLine::Update(Entity entity, float deltaTime, Ref<Transform> transform) {
     currentTime += deltaTime;
-    if (updating || done) return;
+    if (updating) {
+        lastPass = lastPass || (loopType != LoopType::None && loopCounter <= 0);
+        return;
+    }
+    if (done) return;
     const RaisedFlag guard(updating);
 
     // One round for each direction, so that the time left over at a turn is played as well.
-    for (bool turned = true; turned && entity.IsAlive();) {
+    for (bool turned = true; turned && !done && entity.IsAlive();) {
         const bool backward = reverse;
         // A timeline outlives a destroyed object, since its callbacks may be what ends the entity.
         TweenPose pose = transform ? TweenPose::Of(*transform, local) : TweenPose();
@@ -81,7 +85,7 @@ void TimeLine::StepForward(Entity entity, TweenPose& pose) {
     }
 }
 
-/// False when a callback has ended the entity.
+/// False when a callback has ended the entity or stopped the timeline.
 bool TimeLine::CompleteElapsedTweens(Entity entity, TweenPose& pose) {
     while (currentIdx < Count() && currentTime >= durations[currentIdx]) {
         // Passed before it fires, so that a callback which throws is not run again every frame.
@@ -89,7 +93,7 @@ bool TimeLine::CompleteElapsedTweens(Entity entity, TweenPose& pose) {
         currentTime -= durations[ended];
         pose.Apply(*tweens[ended], 1);
         FireIfCallback(ended, entity);
-        if (!entity.IsAlive()) return false;
+        if (done || !entity.IsAlive()) return false;
     }
     return true;
 }
@@ -104,7 +108,7 @@ void TimeLine::StepBackward(Entity entity, TweenPose& pose) {
             return;
         }
         FireIfCallback(--currentIdx, entity);
-        if (!entity.IsAlive()) return;
+        if (done || !entity.IsAlive()) return;
     }
     pose.Apply(*tweens[currentIdx], 1 - currentTime / durations[currentIdx]);
 }
@@ -115,7 +119,7 @@ void TimeLine::FireIfCallback(int idx, Entity entity) {
 }
 
 void TimeLine::EndPass() {
-    if (loopType == LoopType::None || tweens.empty()) {
+    if (loopType == LoopType::None || tweens.empty() || lastPass) {
         done = true;
     } else if (loopCounter > 0) {
         done = --loopCounter == 0;

@@ -21,8 +21,11 @@ public:
     void AddTween(std::shared_ptr<ITween> tween, float duration);
 
     /// Plays on by that many seconds and writes the pose reached. Called from one of this
-    /// timeline's own callbacks, it adds the time to the update that is under way.
+    /// timeline's own callbacks, it adds the time to the update that is under way; an endless one,
+    /// which no amount of time would finish, then ends with the pass under way.
     void Update(Entity entity, float deltaTime, Ref<Transform> transform);
+    /// Ends it where it is: nothing more is applied or fired, even by an update under way.
+    void Stop() { done = true; }
 
     bool Done() const { return done; }
 
@@ -46,6 +49,7 @@ private:
 
     bool done = false;
     bool updating = false;
+    bool lastPass = false;
 };
 
 }  // namespace Quarn::Tween

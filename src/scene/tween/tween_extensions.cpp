@@ -19,6 +19,11 @@ void TweenRemove(Entity entity, bool forceComplete) {
     if (forceComplete) {
         if (!entity.HasComponent<TweenComp>()) return;
         entity.GetComponent<TweenComp>().ForceComplete(entity);
+    } else if (entity.HasComponent<TweenComp>()) {
+        // An update under way, of which this may be a callback, goes no further either.
+        if (const auto& timeLines = entity.GetComponent<TweenComp>().timeLines) {
+            for (const auto& timeLine : *timeLines) timeLine->Stop();
+        }
     }
     if (entity.IsAlive()) entity.RemoveComponent<TweenComp>();
 }

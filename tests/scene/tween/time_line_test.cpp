@@ -184,6 +184,34 @@ TEST_F(TimeLines, ACallbackMayCompleteItsOwnAnimation) {
     EXPECT_FALSE(entity.HasComponent<TweenComp>());
 }
 
+TEST_F(TimeLines, ACallbackEndsItsOwnEndlessLoopInThatFrame) {
+    const std::pair<const char*, std::function<void(Entity)>> stops[] = {
+        {"remove", [](Entity self) { TweenRemove(self); }},
+        {"remove where it is", [](Entity self) { TweenRemove(self, false); }},
+        {"complete", [](Entity self) { self.GetComponent<TweenComp>().ForceComplete(self); }},
+    };
+    for (const LoopType type : {LoopType::Loop, LoopType::PingPong}) {
+        for (const auto& [name, stop] : stops) {
+            SCOPED_TRACE(testing::Message() << name << ", " << static_cast<int>(type));
+            notes.clear();
+            Tween(entity, false, type)
+                .Wait(0.1F)
+                .AddCallback([&, stop](Entity self) {
+                    notes += 's';
+                    stop(self);
+                })
+                .AddCallback(Note('a'))
+                .Start();
+            Frame(1);  // time enough for many passes
+            const std::string inTheFirstFrame = notes;
+            Frame(1);
+            EXPECT_THAT(notes, testing::AnyOf("s", "sa")) << "the callbacks run at most once more";
+            EXPECT_EQ(notes, inTheFirstFrame);
+            EXPECT_FALSE(entity.HasComponent<TweenComp>());
+        }
+    }
+}
+
 TEST_F(TimeLines, ATweenStartedOnAnEntityThatHasJustFinishedIsKept) {
     Tween(NewBoundEntity())
         .Wait(0.5F)

@@ -24,7 +24,9 @@ void DestroySystem::DestroyOutOfScreen(Entity /*cameraEntity*/,
                                        CameraSystems::CameraComp& /*cameraComp*/, Entity entity,
                                        TransformComp& transformComp,
                                        DestroyOutOfScreenComp& destroyOutOfScreenComp) {
-    frustumPlaneBuffer = Engine::Camera::Main()->GetFrustumPlanes();
+    const Ref<Engine::Camera> camera = Engine::Camera::Main();
+    if (!camera) return;  // nothing is in view, and nothing out of it
+    frustumPlaneBuffer = camera->GetFrustumPlanes();
     const Engine::Bounds box{transformComp.transform->Position(), destroyOutOfScreenComp.boundSize};
     if (!Engine::IsInFrustum(frustumPlaneBuffer, box)) entity.Destroy();
 }

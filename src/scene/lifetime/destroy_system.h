@@ -15,7 +15,8 @@ struct DestroyLaterComp : IComponent {
     ENGINE_DESCRIBE(DestroyLaterComp, (), lifeTime)
 };
 
-/// Ends its entity when a box around it lies wholly outside the main camera's view.
+/// Ends its entity when a box around it lies wholly outside the main camera's view. Without a main
+/// camera it is not tested.
 struct DestroyOutOfScreenComp : IComponent {
     Vector3 boundSize;
 

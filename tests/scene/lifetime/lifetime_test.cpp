@@ -48,6 +48,17 @@ TEST_F(Lifetime, AnEntityEndsOnceItsWholeBoxIsOutOfView) {
     EXPECT_FALSE(kite.IsAlive());
 }
 
+TEST_F(Lifetime, WithoutAMainCameraNothingIsOutOfViewAndTheOtherRulesHold) {
+    Load(
+        R"("Eye": {"Camera": {"enabled": false}, "GameObjectEntity": {}, "CameraSerialized": {"component": {"camera": "."}}},
+            "Kite": {"position": [0, 500], "GameObjectEntity": {}, "DestroyOutOfScreenSerialized": {"component": {"boundSize": 2}}},
+            "Moth": {"GameObjectEntity": {}, "DestroyLaterSerialized": {}})");
+    const Entity moth = EntityOf("Moth");
+    engine.Step(2);
+    EXPECT_TRUE(EntityOf("Kite").IsAlive());
+    EXPECT_FALSE(moth.IsAlive());
+}
+
 TEST_F(Lifetime, FollowersKeepTheirPlaceAndEndWithTheirParent) {
     Load(R"("Cart": {"position": [1, 0], "rotation": 90, "scale": 2, "GameObjectEntity": {}})");
     const Entity rider = NewBoundEntity();

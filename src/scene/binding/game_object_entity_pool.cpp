@@ -12,6 +12,8 @@ GameObjectEntityPool::GameObjectEntityPool(ObjectTemplate original)
 }
 
 Ref<GameObjectEntity> GameObjectEntityPool::GetView() {
+    // A view may have gone with its object while it waited, at the hands of anyone.
+    while (!availableViews.empty() && !availableViews.back()) availableViews.pop_back();
     if (availableViews.empty()) {
         availableViews.push_back(
             Engine::Instantiate(prefab, container)->GetBehaviour<GameObjectEntity>());

@@ -9,7 +9,8 @@ class GameObjectEntityPool : public std::enable_shared_from_this<GameObjectEntit
 public:
     explicit GameObjectEntityPool(ObjectTemplate original);
 
-    /// The view released last, or a new one; still switched off, and where it was.
+    /// The view released last that still exists, or a new one; still switched off, and where it
+    /// was.
     Ref<GameObjectEntity> GetView();
     void ReleaseView(Ref<GameObjectEntity> view);
 

@@ -59,13 +59,10 @@ public:
         const Ref<SceneObject> object =
             rigidBody ? rigidBody->GetSceneObject() : this->GetSceneObject();
         const auto listenerMono = object->AddBehaviour<BasicCollisionListenerMono<Space>>();
-        if (!rigidBody) {
-            for (const Ref<Behaviour> collider : CollidersBelow<Space>(object)) {
-                collider->GetSceneObject()
-                    ->AddBehaviour<BasicCollisionListenerChildMono<Space>>()
-                    ->collisionListenerMono = listenerMono;
-            }
-        }
+        auto colliders = CollidersBelow<Space>(object);
+        if (rigidBody) colliders.clear();
+        forwarders.Place(colliders,
+                         [&](auto& forwarder) { forwarder.collisionListenerMono = listenerMono; });
         return Comp{.listenerMono = listenerMono};
     }
 
@@ -73,6 +70,9 @@ public:
         const Ref<SceneObject> object = this->GetSceneObject();
         if (!rigidBody) rigidBody = object->GetBehaviourInChildren<typename Space::Rigidbody>();
     }
+
+private:
+    Forwarders<BasicCollisionListenerChildMono<Space>> forwarders;
 
     ENGINE_DESCRIBE(BasicCollisionListenerSerialized, (SerializedComponent<Comp>), rigidBody)
 };

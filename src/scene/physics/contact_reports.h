@@ -51,4 +51,30 @@ auto CollidersBelow(Ref<SceneObject> object) {
     return colliders;
 }
 
+/// The forwarders that one listener behaviour has put on the colliders below its object. A pooled
+/// view is set up again and again: it points those it has at the new listener instead of adding
+/// more.
+template <class Forwarder>
+class Forwarders {
+public:
+    /// One forwarder for each collider, in order, on the collider's object, handed to `point`.
+    template <class Colliders, class Point>
+    void Place(const Colliders& colliders, Point point) {
+        for (std::size_t i = 0; i < colliders.size(); ++i) {
+            const Ref<SceneObject> object = colliders[i]->GetSceneObject();
+            if (i == made.size()) made.emplace_back();
+            if (!made[i] || made[i]->GetSceneObject() != object) {
+                Engine::Destroy(made[i]);
+                made[i] = object->template AddBehaviour<Forwarder>();
+            }
+            point(*made[i]);
+        }
+        for (std::size_t i = colliders.size(); i < made.size(); ++i) Engine::Destroy(made[i]);
+        made.resize(colliders.size());
+    }
+
+private:
+    std::vector<Ref<Forwarder>> made;
+};
+
 }  // namespace Quarn::QuarnEcsIntegration::PhysicsIntegration

@@ -55,17 +55,16 @@ public:
     ComponentValue GetComponentData(World& /*world*/) override {
         const Ref<SceneObject> object = this->GetSceneObject();
         const auto triggerMono = object->AddBehaviour<BasicTriggerMono<Space>>();
+        auto triggers = CollidersBelow<Space>(object);
+        std::erase_if(triggers, [](const auto& other) { return !other->IsTrigger(); });
         // A body hears all its colliders by itself.
-        if (!object->GetBehaviour<typename Space::Rigidbody>()) {
-            for (const Ref<Engine::ColliderBase> collider : CollidersBelow<Space>(object)) {
-                if (!collider->IsTrigger()) continue;
-                collider->GetSceneObject()
-                    ->AddBehaviour<BasicTriggerChildMono<Space>>()
-                    ->triggerMono = triggerMono;
-            }
-        }
+        if (object->GetBehaviour<typename Space::Rigidbody>()) triggers.clear();
+        forwarders.Place(triggers, [&](auto& forwarder) { forwarder.triggerMono = triggerMono; });
         return Comp{.triggerMono = triggerMono};
     }
+
+private:
+    Forwarders<BasicTriggerChildMono<Space>> forwarders;
 };
 
 class TriggerSerialized final : public BasicTriggerSerialized<Engine::Space3D, TriggerComp> {};

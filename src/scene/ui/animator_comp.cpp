@@ -21,10 +21,16 @@ ComponentValue AnimatorSerialized::GetComponentData(World& /*world*/) {
                            "'s view");
         return component;
     }
-    component = {
-        .animator = animator,
-        .animatorListener = animator->GetSceneObject()->AddBehaviour<AnimatorListenerMono>(),
-        .animationEvents = std::make_shared<std::set<std::string>>()};
+    if (made && made->GetSceneObject() == animator->GetSceneObject()) {
+        made->ikListeners.clear();
+        made->eventListeners.clear();
+        made->animationEvents.clear();
+    } else {
+        made = animator->GetSceneObject()->AddBehaviour<AnimatorListenerMono>();
+    }
+    component = {.animator = animator,
+                 .animatorListener = made,
+                 .animationEvents = std::make_shared<std::set<std::string>>()};
     return component;
 }
 

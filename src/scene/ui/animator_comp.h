@@ -39,8 +39,12 @@ class AnimatorSerialized final : public SerializedComponent<AnimatorComp> {
 public:
     Ref<Engine::Animator> animator;
 
+    /// A view that is set up again keeps the `AnimatorListenerMono` of its first, emptied.
     ComponentValue GetComponentData(World& world) override;
     void OnValidate() override;
+
+private:
+    Ref<AnimatorListenerMono> made;  ///< not copied with the object, whose copy makes its own
 
     ENGINE_DESCRIBE(AnimatorSerialized, (SerializedComponent<AnimatorComp>), animator)
 };

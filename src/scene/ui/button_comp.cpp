@@ -3,13 +3,17 @@
 namespace Quarn::QuarnEcsIntegration::UI {
 
 ComponentValue ButtonSerialized::GetComponentData(World& /*world*/) {
-    const auto buttonMono = GetSceneObject()->AddBehaviour<ButtonMono>();
+    if (made) {
+        made->clicked = false;  // a click from the view's last use is not this entity's
+        return ButtonComp{.buttonMono = made};
+    }
+    made = GetSceneObject()->AddBehaviour<ButtonMono>();
     for (const auto button : buttons) {
-        button->AddClickListener([buttonMono] {
+        button->AddClickListener([buttonMono = made] {
             if (buttonMono) buttonMono->clicked = true;
         });
     }
-    return ButtonComp{.buttonMono = buttonMono};
+    return ButtonComp{.buttonMono = made};
 }
 
 void ButtonSerialized::OnValidate() {

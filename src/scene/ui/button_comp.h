@@ -25,8 +25,12 @@ class ButtonSerialized final : public SerializedComponent<ButtonComp> {
 public:
     std::vector<Ref<Engine::Button>> buttons;
 
+    /// A view that is set up again keeps the one `ButtonMono` and the one listener of its first.
     ComponentValue GetComponentData(World& world) override;
     void OnValidate() override;
+
+private:
+    Ref<ButtonMono> made;  ///< not copied with the object, whose copy makes its own
 
     ENGINE_DESCRIBE(ButtonSerialized, (SerializedComponent<ButtonComp>), buttons)
 };

@@ -3,6 +3,10 @@
 #include "scene/binding/filter_extensions.h"
 #include "scene/binding/game_object_entity_extensions.h"
 #include "scene/level_test.h"
+#include "scene/physics/collision_listener_comp.h"
+#include "scene/physics/trigger_comp.h"
+#include "scene/ui/animator_comp.h"
+#include "scene/ui/button_comp.h"
 
 namespace Testing {
 namespace {
@@ -115,6 +119,55 @@ TEST_F(Binding, ATemplateIsSetUpAtOnceInsideAnIterationThatDoesNotVisitIt) {
     });
     EXPECT_EQ(visits, 1);
     EXPECT_EQ(controller->probe->bound.NumberOfEntities(), 2);
+}
+
+TEST_F(Binding, APooledViewIsSetUpAgainWithTheListenersItHas) {
+    using namespace PhysicsIntegration;
+    Load();
+    engine.WriteContent("bell.json", R"({"GameObjectEntity": {}, "rect": {}, "Button": {},
+        "ButtonSerialized": {"buttons": ["."]}, "Animator": {}, "AnimatorSerialized": {"animator": "."},
+        "TriggerSerialized2D": {}, "CollisionListenerSerialized2D": {},
+        "children": {"Rim": {"BoxCollider2D": {"isTrigger": true}}}})");
+    const ObjectTemplate bell = Engine::Content::LoadTemplate("bell.json");
+    Entity entity;
+    for (int use = 0; use < 3; ++use) {
+        if (use > 0) {
+            entity.Destroy();
+            engine.Step();
+        }
+        entity = GameObjectEntity::CreateEntityPooled(GetWorld(), bell);
+        EXPECT_NO_THROW(
+            entity.GetComponent<AnimatorIntegration::AnimatorComp>().ListenEvent("Ring", [] {}))
+            << "the last use's listeners are gone";
+    }
+    const Ref<SceneObject> view = GetGameObject(entity);
+    const Ref<SceneObject> rim = view->GetTransform()->Child(0)->GetSceneObject();
+    EXPECT_THAT(view->GetBehaviours<UI::ButtonMono>(),
+                ElementsAre(entity.GetComponent<UI::ButtonComp>().buttonMono));
+    EXPECT_THAT(
+        view->GetBehaviours<AnimatorListenerMono>(),
+        ElementsAre(entity.GetComponent<AnimatorIntegration::AnimatorComp>().animatorListener));
+    const auto forwarders = rim->GetBehaviours<TriggerChildMono2D>();
+    ASSERT_EQ(forwarders.size(), 1U);
+    EXPECT_EQ(forwarders[0]->triggerMono, entity.GetComponent<TriggerComp2D>().triggerMono);
+    const auto collisionForwarders = rim->GetBehaviours<CollisionListenerChildMono2D>();
+    ASSERT_EQ(collisionForwarders.size(), 1U);
+    EXPECT_EQ(collisionForwarders[0]->collisionListenerMono,
+              entity.GetComponent<CollisionListenerComp2D>().listenerMono);
+}
+
+TEST_F(Binding, APoolPassesOverViewsDestroyedWhileTheyWaited) {
+    Load();
+    engine.WriteContent("post.json", R"({"GameObjectEntity": {}})");
+    const ObjectTemplate post = Engine::Content::LoadTemplate("post.json");
+    const Entity first = GameObjectEntity::CreateEntityPooled(GetWorld(), post);
+    const Ref<SceneObject> view = GetGameObject(first);
+    first.Destroy();
+    engine.Step();
+    Engine::Destroy(view);
+    engine.Step();
+    const Entity second = GameObjectEntity::CreateEntityPooled(GetWorld(), post, {1, 2, 3}, {});
+    EXPECT_THAT(GetTransform(second)->Position(), IsAt(1, 2, 3));
 }
 
 TEST_F(Binding, AnObjectLeadsToItsNearestBoundAncestor) {

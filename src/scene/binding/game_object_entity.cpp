@@ -1,5 +1,7 @@
 #include "scene/binding/game_object_entity.h"
 
+#include <stdexcept>
+
 #include "engine/scene/instantiate.h"
 #include "scene/binding/pool_manager.h"
 #include "scene/binding/serialized_action.h"
@@ -21,6 +23,30 @@ Entity SetUpView(World& world, Ref<SceneObject> view, ObjectTemplate entityPrefa
     view->SetActive(true);
     SetUpInstance(world, entity, view, entityPrefab);
     return entity;
+}
+
+/// Names the object by its place in its tree.
+std::string PathOf(const SceneObject& object) {
+    std::string path = object.Name();
+    for (Ref<Transform> up = object.GetTransform()->Parent(); up; up = up->Parent())
+        path = up->GetSceneObject()->Name() + "/" + path;
+    return path;
+}
+
+/// The ids of the cache serve only an object with the same authored components in the same order:
+/// a value stored under another type's id would be read as that type.
+void CheckFits(const SceneObject& object, const GameObjectEntity::PrefabData& cache) {
+    std::size_t slot = 1;
+    bool fits = true;
+    object.ForEachBehaviour<SerializedComponent<>>([&](const SerializedComponent<>& authoring) {
+        if (!authoring.add) return;
+        fits = fits && slot < cache.componentIds.size() &&
+               cache.componentIds[slot] == authoring.GetComponentId();
+        ++slot;
+    });
+    if (fits && slot == cache.componentIds.size()) return;
+    throw std::invalid_argument("template \"" + cache.source + "\": \"" + PathOf(object) +
+                                "\" has other authored components, and was not set up");
 }
 
 }  // namespace
@@ -100,6 +126,7 @@ Entity GameObjectEntity::CreateEntityRecursive(World& world, ObjectTemplate enti
 }
 
 void GameObjectEntity::SetupEntity(World& world, Entity e, PrefabData& cachedPrefabData) {
+    CheckFits(*GetSceneObject(), cachedPrefabData);
     entity = e;
     auto& values = cachedPrefabData.componentBuffer;
     std::size_t slot = 0;
@@ -137,6 +164,7 @@ void GameObjectEntity::FillPrefabData() {
     GetSceneObject()->ForEachBehaviour<SerializedTag<>>(
         [&](const SerializedTag<>& tag) { data.tagIds.push_back(tag.GetTagId()); });
     data.componentBuffer.resize(data.componentIds.size());
+    data.source = PathOf(*GetSceneObject());
 }
 
 Ref<GameObjectEntity> GameObjectEntity::Require(Ref<SceneObject> gameObject) {

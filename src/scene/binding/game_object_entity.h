@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "scene/binding/transform_comp.h"
@@ -18,6 +19,7 @@ public:
         std::vector<ComponentValue> componentBuffer;  ///< refilled at each set-up
         std::vector<int> componentIds;                ///< `TransformComp` first
         std::vector<int> tagIds;
+        std::string source;  ///< the path of the object whose behaviours these are, for errors
     };
 
     Entity entity = Entity::Null;
@@ -48,7 +50,8 @@ public:
                                         const Vector3& pos, const Quaternion& rot);
 
     /// Gives the entity this object's authored components and tags in one move, which is never
-    /// deferred, and then runs the object's actions.
+    /// deferred, and then runs the object's actions. Throws `std::invalid_argument`, having done
+    /// nothing, when the object's authored components are not those of the cache.
     void SetupEntity(World& world, Entity e, PrefabData& cachedPrefabData);
     void SetupEntity(World& world, Entity e);
 

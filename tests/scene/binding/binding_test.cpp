@@ -1,8 +1,10 @@
 #include "engine/content/content.h"
+#include "engine/scene/instantiate.h"
 #include "scene/binding/component_extentions.h"
 #include "scene/binding/filter_extensions.h"
 #include "scene/binding/game_object_entity_extensions.h"
 #include "scene/level_test.h"
+#include "scene/lifetime/destroy_system.h"
 #include "scene/physics/collision_listener_comp.h"
 #include "scene/physics/trigger_comp.h"
 #include "scene/ui/animator_comp.h"
@@ -168,6 +170,39 @@ TEST_F(Binding, APoolPassesOverViewsDestroyedWhileTheyWaited) {
     engine.Step();
     const Entity second = GameObjectEntity::CreateEntityPooled(GetWorld(), post, {1, 2, 3}, {});
     EXPECT_THAT(GetTransform(second)->Position(), IsAt(1, 2, 3));
+}
+
+TEST_F(Binding, AnInstanceThatNoLongerMatchesItsTemplateIsRefusedWhole) {
+    using DestroySystems::DestroyLaterSerialized, DestroySystems::DestroyOutOfScreenSerialized;
+    Load();
+    engine.WriteContent("kite.json", R"({"GameObjectEntity": {}, "DestroyLaterSerialized": {}})");
+    const ObjectTemplate kite = Engine::Content::LoadTemplate("kite.json");
+    const std::function<void(SceneObject&)> changes[] = {
+        [](SceneObject& object) {
+            Engine::DestroyImmediate(object.GetBehaviour<DestroyLaterSerialized>());
+            object.AddBehaviour<DestroyOutOfScreenSerialized>();
+        },
+        [](SceneObject& object) { object.AddBehaviour<DestroyOutOfScreenSerialized>(); },
+        [](SceneObject& object) {
+            Engine::DestroyImmediate(object.GetBehaviour<DestroyLaterSerialized>());
+        },
+    };
+    GameObjectEntity::CreateEntity(GetWorld(), kite);  // the cache's buffer holds a value now
+    for (const auto& change : changes) {
+        const Ref<SceneObject> instance = Engine::Instantiate(kite);
+        change(*instance);
+        const Entity entity = GetWorld().NewEntity();
+        const auto binding = instance->GetBehaviour<GameObjectEntity>();
+        try {
+            binding->SetupEntity(GetWorld(), entity, GameObjectEntity::GetPrefabData(kite));
+            ADD_FAILURE() << "it was set up";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("\"kite\""));
+        }
+        EXPECT_EQ(entity.GetArchetype(), nullptr) << "nothing was written";
+        EXPECT_EQ(binding->entity, Entity::Null);
+        entity.Destroy();
+    }
 }
 
 TEST_F(Binding, AnObjectLeadsToItsNearestBoundAncestor) {

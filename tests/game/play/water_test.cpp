@@ -193,6 +193,23 @@ TEST(Water, ARegionsTargetCanBeMeasuredFromItsMeshes) {
     EXPECT_FLOAT_EQ(region->component.targetFluidFromArea, 6 + 3);
 }
 
+TEST(Water, ATapsRecordsShareOneGradient) {
+    using FluidSpawner::FluidSpawnerComp, FluidSpawner::FluidSpawnerSerialized;
+    Game game;
+    TestBoard().OpenIn(game);
+    const auto tap = game.Spawn(R"({"GameObjectEntity": {}, "FluidSpawnerSerialized": {"component":
+        {"fluidColorGradient": {"keys": [{"time": 1, "color": "#1fa5f5"}]}}}})");
+    const Entity entity = GameObjectEntity::CreateEntity(game.Controller()->GetWorld(), tap);
+    const FluidSpawnerComp copy = entity.GetComponent<FluidSpawnerComp>();
+    ASSERT_TRUE(copy.fluidColorGradient);
+    EXPECT_EQ(copy.fluidColorGradient->keys.size(), 1U);
+    EXPECT_NE(copy.fluidColorGradient,
+              tap->GetBehaviour<FluidSpawnerSerialized>()->component.fluidColorGradient)
+        << "an instance of a template has its own";
+    copy.fluidColorGradient->keys.clear();
+    EXPECT_TRUE(entity.GetComponent<FluidSpawnerComp>().fluidColorGradient->keys.empty());
+}
+
 TEST(Water, ABatchSizeBelowOneCountsAsOne) {
     Game game;
     const std::string greedy = R"("Greedy": {

@@ -13,7 +13,7 @@ namespace TheGame::Scripts::FluidSpawner {
 struct FluidSpawnerComp : IComponent {
     Entity spawnedLastFluid = Entity::Null;
     SharedList<Ref<Transform>> spawnPos;
-    Engine::Gradient fluidColorGradient;
+    std::shared_ptr<Engine::Gradient> fluidColorGradient;  ///< nothing reads it
     Timer gradientTimer;
     float flowDuration = 0;   ///< seconds between two waves
     float initialForce = 0;   ///< downward, for one physics step

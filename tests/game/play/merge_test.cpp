@@ -231,5 +231,25 @@ TEST_F(Unmoved, ABoughtPipeSnappedBackNearWhereItWasMadeShrinksAwayUnpaid) {
     }
 }
 
+TEST_F(Unmoved, ABoughtPipeLetGoOverTheShopMergesWithNothing) {
+    // A straight of the card's kind where a short glide that stays on the card carries its pipe.
+    const Vector2 onCard = game.Card(0) + Vector2(0, 20);
+    OpenWithStraightBy(game.OnBoard(onCard) - game.OnBoard(game.Card(0)), game.Card(0));
+    game.Press(game.Card(0));
+    const Entity bought = Held();
+    game.Glide(onCard);
+    game.Step();
+    const auto& drag = bought.GetComponent<Pipe::PipeReplacingComp>();
+    ASSERT_TRUE(drag.isOnUI);
+    ASSERT_EQ(drag.otherPipeEntity, partner);
+    ASSERT_GT(Engine::Distance(drag.snapPos, drag.initialPos), 0.1F);
+    game.Release();
+    game.Run(0.5s);
+    EXPECT_FALSE(bought.IsAlive());
+    EXPECT_EQ(LevelOf(partner), 1);
+    EXPECT_EQ(game.Money(), 1000);
+    EXPECT_EQ(game.Pipes().size(), 2);
+}
+
 }  // namespace
 }  // namespace TheGame::Scripts

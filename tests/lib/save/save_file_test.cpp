@@ -250,8 +250,11 @@ TEST_F(Saves, AFolderInPlaceOfAFileCostsOnlyTheSavesAimedAtIt) {
 }
 
 TEST_F(Saves, LivesUnderTheNameItIsLoadedByAndIgnoresSurplusValues) {
-    const std::string names[] = {"other", ".",      "..",       "../up",
-                                 "/tmp",  "a\\\\b", "a\\u0000", std::string(300, 'n')};
+    // The absolute name stays inside this test's own data folder: were the stored name obeyed,
+    // the reset below would empty the folder that it names.
+    const std::string elsewhere = (SaveFile::SaveFolderPath().parent_path() / "elsewhere").string();
+    const std::string names[] = {"other",   ".",      "..",       "../up",
+                                 elsewhere, "a\\\\b", "a\\u0000", std::string(300, 'n')};
     for (const std::string& name : names) {
         PlantNewest(R"({"fileName":")" + name +
                     R"(","stringIntSerializedDic":{"keys":["turn"],"values":[4,5]}})");

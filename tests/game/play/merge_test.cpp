@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/common/level/game_shared_data.h"
 #include "game/play/money/money_collector_system.h"
+#include "game/play/pipes/merge_system.h"
 #include "game/play/pipes/outline_comp.h"
 #include "game/play/pipes/pipe_replacing_system.h"
 #include "game/play/save/level_data.h"
@@ -93,7 +94,15 @@ class QuickMerges : public Merging, public testing::WithParamInterface<float> {}
 TEST_P(QuickMerges, ASecondDropDuringAFlightDoesNotJoinIt) {
     game.Host().SetFrameTime(GetParam());
     Throw(first, partnerSpot);
-    Throw(second, partnerSpot);
+    game.Press(game.OnScreen(Vector2(second.GetComponent<PipeComp>().holdInputPos->Position())));
+    GlideWith(second, partnerSpot);
+    ASSERT_TRUE(first.HasComponent<Merge::ToMergeEffectComp>());
+    // Neither pipe of the flight is shown as a partner while it lasts.
+    for (const Entity merging : {partner, first}) {
+        EXPECT_THAT(OutlineOf(merging), testing::AllOf(testing::Ne(Colors().mergeableColor),
+                                                       testing::Ne(Colors().mergeColor)));
+    }
+    game.Release();
     game.Run(0.5s);
 
     EXPECT_EQ(LevelOf(partner), 2);

@@ -4,15 +4,10 @@
 #include "game/play/pipes/merge_system.h"
 
 namespace TheGame::Scripts::Pipe {
-namespace {
 
-// A pipe that is flying into another, or that another is flying into, has its next level decided
-// already: a second drop onto it would be counted on top of the first.
-bool IsMerging(Entity pipe) {
+bool PipeCollisionManager::IsMerging(Entity pipe) {
     return pipe.HasComponent<ToMergeEffectComp>() || pipe.HasTag<Merge::MergeTargetTag>();
 }
-
-}  // namespace
 
 bool PipeCollisionManager::IsCollide(Entity pipe) {
     return !Overlaps(pipe).empty();

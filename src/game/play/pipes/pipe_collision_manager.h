@@ -16,6 +16,10 @@ public:
     /// level, below `pipeMaxLevel`, and in no merge already. That partner counts as an overlap too.
     bool IsCollide(Entity pipe, int pipeMaxLevel, bool& samePipeType, Entity& otherEntity);
 
+    /// True for a pipe that is flying into another, or that another is flying into: its next level
+    /// is decided already, and a second drop onto it would be counted on top of the first.
+    static bool IsMerging(Entity pipe);
+
 private:
     std::span<const Ref<Engine::Collider2D>> Overlaps(Entity pipe);
 

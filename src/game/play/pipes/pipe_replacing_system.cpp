@@ -51,9 +51,9 @@ void PipeReplacingSystem::MarkMergeCandidates() {
     });
     otherPipes.ForEach([&](Entity entity, PipeComp& pipe, OutlineComp& outline) {
         if (pipe.pipeLevel >= colorData->HighestPipeLevel()) {
-            // A long frame can raise a partner to the top before it has been told to stop.
             StopBouncing(entity, pipe);
-        } else if (pipe.pipeLevel == heldLevel && pipe.pipeTypeIdx == heldKind) {
+        } else if (pipe.pipeLevel == heldLevel && pipe.pipeTypeIdx == heldKind &&
+                   !PipeCollisionManager::IsMerging(entity)) {
             outline.Show(colorData->mergeableColor);
             StartBouncing(entity, pipe);
         } else {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "clumsy_builder.h"
+#include "driver/water_watch.h"
 #include "engine/storage/files.h"
 #include "route_player.h"
 
@@ -21,13 +23,23 @@ constexpr int firstFreeLevel = 2;
 constexpr int lastLevel = 15;
 constexpr Seconds longestFairWait = 20s;
 
+/// Free water falls as one stream: it gathers nowhere and is not flung about.
+void ExpectNoFlood(const WaterReport& water) {
+    std::printf("  water: at most %3d drops standing, fastest throw %4.1f a second\n",
+                water.mostStanding, water.fastestThrow);
+    EXPECT_LE(water.mostStanding, mostStandingDrops);
+    EXPECT_LE(water.fastestThrow, outletSpeed);
+}
+
 PlayReport Win(Game& game, Merging merging = Merging::WhenItPays) {
+    const WaterWatch water(game);
     const PlayReport report = RoutePlayer(game, merging).Play();
     std::printf(
         "level %2d: %3.0f s, longest wait %4.1f s, %2d purchases, %2d merges, %2d rerolls\n",
         game.LevelNo(), report.time.count(), report.longestWait.count(), report.purchases,
         report.merges, report.rerolls);
     EXPECT_TRUE(report.won);
+    ExpectNoFlood(water.Report());
     return report;
 }
 
@@ -84,6 +96,21 @@ TEST_P(EveryLevel, IsNeitherWonByWaitingNorLostByRerollingAllTheMoneyAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(firstFreeLevel, lastLevel + 1),
+                         testing::PrintToStringParamName());
+
+class ClumsyBuilding : public EveryLevel {};
+
+TEST_P(ClumsyBuilding, FloodsNothing) {
+    Game game;
+    game.Open(GetParam());
+    const WaterWatch water(game);
+    const int purchases = ClumsyBuilder(game).Play(2min);
+    std::printf("level %2d: %2d pipes put under the water\n", game.LevelNo(), purchases);
+    EXPECT_GE(purchases, GetParam() == 1 ? 1 : 3);  // the tutorial holds the cards back
+    ExpectNoFlood(water.Report());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ClumsyBuilding, testing::Range(1, lastLevel + 1),
                          testing::PrintToStringParamName());
 
 class Merges : public EveryLevel {};

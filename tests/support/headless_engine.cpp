@@ -77,7 +77,10 @@ int HeadlessEngine::FramesIn(Seconds duration) const {
 }
 
 void HeadlessEngine::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) App().Tick();
+    for (int frame = 0; frame < frames; ++frame) {
+        App().Tick();
+        if (afterEachFrame) afterEachFrame();
+    }
 }
 
 void HeadlessEngine::Run(Seconds duration) {

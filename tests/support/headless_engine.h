@@ -84,6 +84,9 @@ public:
     /// Any other event, and one frame.
     void Send(Engine::HostEvent event);
 
+    /// Runs after every frame, whoever steps it: the place for a test to watch the game closely.
+    std::function<void()> afterEachFrame;
+
 private:
     static Engine::TypeRegistry& Types();
     void Start();

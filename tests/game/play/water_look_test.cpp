@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "driver/game.h"
+#include "driver/test_board.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/graphics.h"
 
@@ -31,6 +31,35 @@ TEST(WaterLook, TheStreamBelowAPipeHasNoGapAndStaysNarrow) {
             ASSERT_FALSE(IsWater(picture.At(farBeside.x, y))) << "frame " << frame << ", row " << y;
         }
     }
+}
+
+/// The deep blue of water, which the sea of a test board is not.
+bool IsDeepWater(Engine::Pixel pixel) {
+    return pixel.b > 200 && pixel.r < 120;
+}
+
+// Water that misses a pipe's openings goes on behind it, and neither pools on it nor splashes.
+TEST(WaterLook, AStreamFallsPastAPipeLaidAcrossItInOnePiece) {
+    Testing::Game game({.graphics = true});
+    Testing::TestBoard{.cards = {"straight_horizontal"}}.OpenIn(game);
+    game.Run(2s);
+    const Vector2 across(-3, 0);
+    game.Buy(0, across);
+    game.Run(2s);
+    const Engine::Bitmap picture = Engine::Graphics::CaptureScreen();
+    const glm::ivec2 below(game.OnScreen(across + Vector2(0, -0.8F)));
+    const glm::ivec2 farBelow(game.OnScreen(across + Vector2(0, -5)));
+    const glm::ivec2 above(game.OnScreen(across + Vector2(1.2F, 0.9F)));
+    // A row holds the stream where any pixel near its middle is water, for bubbles are paler.
+    const int halfWidth = 8;
+    for (int y = below.y; y > farBelow.y; --y) {
+        bool water = false;
+        for (int x = below.x - halfWidth; x <= below.x + halfWidth; ++x) {
+            water = water || IsDeepWater(picture.At(x, y));
+        }
+        ASSERT_TRUE(water) << "row " << y;
+    }
+    EXPECT_FALSE(IsDeepWater(picture.At(above.x, above.y)));
 }
 
 }  // namespace

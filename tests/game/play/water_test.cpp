@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "driver/test_board.h"
+#include "driver/water_watch.h"
 #include "game/play/fluid/fluid_comp.h"
 #include "game/play/fluid/fluid_flow_in_pipe_system.h"
 #include "game/play/fluid/fluid_spawn_system.h"
@@ -73,6 +74,39 @@ TEST_P(WaterChain, PassesTwelveJointsOfEveryKind) {
 INSTANTIATE_TEST_SUITE_P(RatesAndOrders, WaterChain,
                          testing::Combine(testing::Values(20, 30, 60, 144),
                                           testing::Values(0, 1, 2)));
+
+/// Two elbows and a straight, right under the first stream, and a U-bend's cup under the second.
+const TestBoard bowls{.pipes = {{"tap", {-3, 9}},
+                                {"straight_vertical", {-3, 6}},
+                                {"elbow_up_right", {-6, -3}},
+                                {"straight_horizontal", {-3, -3}},
+                                {"elbow_up_left", {0, -3}},
+                                {"tap", {6, 9}},
+                                {"straight_vertical", {6, 6}},
+                                {"u_bend", {7.5F, 0}}},
+                      .cards = {"straight_horizontal", "elbow_up_right", "crossing"}};
+
+TEST(Water, FallsThroughBowlsOfPipesWithoutGathering) {
+    Game game;
+    bowls.OpenIn(game);
+    const Testing::WaterWatch water(game);
+    game.Run(20s);
+    EXPECT_LE(water.Report().mostStanding, Testing::mostStandingDrops);
+}
+
+TEST(Water, APipePutDownOntoAStreamOrAPoolFlingsNoDrop) {
+    const std::pair<int, Vector2> cases[] = {
+        {0, {-3, 1}}, {1, {-3, 1}}, {2, {-3, 1}}, {0, {-3, -1.5F}}, {2, {-2.6F, -1.5F}}};
+    for (const auto& [card, place] : cases) {
+        Game game;
+        bowls.OpenIn(game);
+        game.Run(12s);
+        const Testing::WaterWatch water(game);
+        game.Buy(card, place);
+        game.Run(1s);
+        EXPECT_LE(water.Report().fastestThrow, Testing::outletSpeed) << card << " at " << place.y;
+    }
+}
 
 TEST(Water, ACollectorPaysForEachBatchByItsLevel) {
     Game game;

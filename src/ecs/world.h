@@ -49,10 +49,12 @@ public:
 
     /// An entity without an archetype. Never queued.
     Entity NewEntity();
-    /// False for any handle to a slot that was never handed out.
+    /// False for any handle to a slot that was never handed out, and for one that names a free
+    /// slot's own negative mark.
     bool IsEntityAlive(EntityId entity) const {
         const DynamicArray<EntityData>& slots = entityDataList.items;
         return static_cast<unsigned>(entity.idx) < static_cast<unsigned>(slots.Count()) &&
+               entity.generationId >= 0 &&
                slots.begin()[entity.idx].generationId == entity.generationId;
     }
     /// Null until the entity gets its first component or tag.

@@ -43,6 +43,15 @@ TEST_F(Worlds, AHandleToASlotNeverIssuedIsNotAliveAndDestroysNothing) {
     EXPECT_EQ(second.id, (EntityId{2, 0}));
     EXPECT_TRUE(issued.IsAlive() && first.IsAlive() && second.IsAlive());
     EXPECT_EQ(world.GetNumberOfEntities(), 3);
+
+    // A freed slot marks itself with its generation negated; a handle that copies the mark is
+    // no more alive than the entity that left.
+    const EntityId freed = second.id;
+    second.Destroy();
+    const Entity forged(&world, freed.idx, ~freed.generationId);
+    EXPECT_FALSE(forged.IsAlive());
+    forged.Destroy();
+    EXPECT_NE(world.NewEntity().id.idx, world.NewEntity().id.idx);
 }
 
 TEST_F(Worlds, HandlesPrintAndCompareWithOrWithoutAWorld) {

@@ -51,8 +51,10 @@ TweenFactory& TweenFactory::And(bool isLocal, LoopType loopType, int loopCount) 
 }
 
 void TweenFactory::Start() {
-    // A handle whose entity is gone may name a slot that another entity now holds.
-    if (!entity.IsAlive()) throw std::logic_error("Start() found no chain for a live entity");
+    // A chain is handed over once: a second Start would replace what the first started with
+    // nothing. A handle whose entity is gone may name a slot that another entity now holds.
+    if (timeLines.empty() || !entity.IsAlive())
+        throw std::logic_error("Start() found no chain for a live entity");
     auto handedOver = MakePooled<TweenComp::TimeLines>();
     handedOver->swap(timeLines);
     entity.AddComponent(TweenComp{.timeLines = std::move(handedOver)});

@@ -134,6 +134,11 @@ TEST_F(Tweens, AChainLeftOpenGoesToTheNextEntity) {
 
 TEST_F(Tweens, StartingWithoutALiveEntityThrowsAndWritesNothing) {
     EXPECT_THROW(TweenFactory::Instance().Start(), std::logic_error) << "no chain was ever opened";
+    const Entity kept = NewBoundEntity();
+    Tween(kept).Wait(1).Start();
+    EXPECT_THROW(TweenFactory::Instance().Start(), std::logic_error) << "the chain was handed over";
+    ASSERT_TRUE(kept.HasComponent<Quarn::Tween::TweenComp>());
+    EXPECT_EQ(kept.GetComponent<Quarn::Tween::TweenComp>().timeLines->size(), 1);
     const Entity gone = NewBoundEntity();
     Tween(gone).Wait(1).Start();
     gone.Destroy();

@@ -12,16 +12,40 @@
 namespace Quarn::QuarnEcsIntegration {
 namespace {
 
-void SetUpInstance(World& world, Entity entity, Ref<SceneObject> instance,
-                   ObjectTemplate entityPrefab) {
-    instance->GetBehaviour<GameObjectEntity>()->SetupEntity(
-        world, entity, GameObjectEntity::GetPrefabData(entityPrefab));
+/// Runs `setUp`; if it refuses, ends `made` first, so that a refused set-up leaves nothing behind.
+template <class SetUp, class Undo>
+void AllOrNothing(const SetUp& setUp, const Undo& made) {
+    try {
+        setUp();
+    } catch (...) {
+        made();
+        throw;
+    }
 }
 
-Entity SetUpView(World& world, Ref<SceneObject> view, ObjectTemplate entityPrefab) {
+void SetUpInstance(World& world, Entity entity, Ref<SceneObject> instance,
+                   ObjectTemplate entityPrefab) {
+    AllOrNothing(
+        [&] {
+            instance->GetBehaviour<GameObjectEntity>()->SetupEntity(
+                world, entity, GameObjectEntity::GetPrefabData(entityPrefab));
+        },
+        [&] {
+            entity.Destroy();
+            Engine::DestroyImmediate(instance);
+        });
+}
+
+Entity SetUpView(World& world, Ref<GameObjectEntity> view, ObjectTemplate entityPrefab) {
     const Entity entity = world.NewEntity();
-    view->SetActive(true);
-    SetUpInstance(world, entity, view, entityPrefab);
+    view->GetSceneObject()->SetActive(true);
+    AllOrNothing(
+        [&] { view->SetupEntity(world, entity, GameObjectEntity::GetPrefabData(entityPrefab)); },
+        [&] {
+            entity.Destroy();
+            view->GetSceneObject()->SetActive(false);
+            PoolManager::GetPool(entityPrefab).ReleaseView(view);
+        });
     return entity;
 }
 
@@ -84,30 +108,36 @@ Entity GameObjectEntity::BindGameObjectToEntity(World& world, Ref<SceneObject> g
 }
 
 Entity GameObjectEntity::CreateEntityPooled(World& world, ObjectTemplate entityPrefab) {
-    return SetUpView(world, PoolManager::GetPool(entityPrefab).GetView()->GetSceneObject(),
-                     entityPrefab);
+    return SetUpView(world, PoolManager::GetPool(entityPrefab).GetView(), entityPrefab);
 }
 
 Entity GameObjectEntity::CreateEntityPooled(World& world, ObjectTemplate entityPrefab,
                                             const Vector3& pos, const Quaternion& rot) {
     const auto view = PoolManager::GetPool(entityPrefab).GetView();
     view->GetTransform()->SetPositionAndRotation(pos, rot);
-    return SetUpView(world, view->GetSceneObject(), entityPrefab);
+    return SetUpView(world, view, entityPrefab);
 }
 
 std::vector<Entity> GameObjectEntity::CreateEntitiesRecursive(World& world,
                                                               ObjectTemplate entityPrefab) {
     const auto originals = entityPrefab->GetBehavioursInChildren<GameObjectEntity>();
-    const auto bindings =
-        Engine::Instantiate(entityPrefab)->GetBehavioursInChildren<GameObjectEntity>();
+    const Ref<SceneObject> instance = Engine::Instantiate(entityPrefab);
+    const auto bindings = instance->GetBehavioursInChildren<GameObjectEntity>();
 
     // All entities exist before any is set up, so that authored references between them resolve.
     std::vector<Entity> entities;
     entities.reserve(bindings.size());
     for (const auto binding : bindings) entities.push_back(binding->entity = world.NewEntity());
-    for (std::size_t i = 0; i < bindings.size(); ++i) {
-        bindings[i]->SetupEntity(world, entities[i], GetPrefabData(originals.at(i)));
-    }
+    AllOrNothing(
+        [&] {
+            for (std::size_t i = 0; i < bindings.size(); ++i) {
+                bindings[i]->SetupEntity(world, entities[i], GetPrefabData(originals.at(i)));
+            }
+        },
+        [&] {
+            for (const Entity entity : entities) entity.Destroy();
+            Engine::DestroyImmediate(instance);
+        });
     for (std::size_t i = 1; i < entities.size(); ++i) {
         entities[i].AddComponent(DestroySystems::DestroyTogetherComp{.entity = entities.front()});
     }

@@ -3,6 +3,7 @@
 #include "scene/binding/component_extentions.h"
 #include "scene/binding/filter_extensions.h"
 #include "scene/binding/game_object_entity_extensions.h"
+#include "scene/binding/pool_manager.h"
 #include "scene/level_test.h"
 #include "scene/lifetime/destroy_system.h"
 #include "scene/physics/collision_listener_comp.h"
@@ -203,6 +204,26 @@ TEST_F(Binding, AnInstanceThatNoLongerMatchesItsTemplateIsRefusedWhole) {
         EXPECT_EQ(binding->entity, Entity::Null);
         entity.Destroy();
     }
+}
+
+TEST_F(Binding, ARefusedSetUpLeavesNoEntityObjectOrViewBehind) {
+    Load();
+    engine.WriteContent("kite.json", R"({"GameObjectEntity": {}, "DestroyLaterSerialized": {}})");
+    const ObjectTemplate kite = Engine::Content::LoadTemplate("kite.json");
+    GameObjectEntity::CreateEntity(GetWorld(), kite);  // the cache is made from the template now
+    const int entities = GetWorld().GetNumberOfEntities();
+    const std::size_t objects = Engine::FindBehaviours<GameObjectEntity>().size();
+    kite->AddBehaviour<DestroySystems::DestroyOutOfScreenSerialized>();
+
+    World& world = GetWorld();
+    EXPECT_THROW(GameObjectEntity::CreateEntity(world, kite), std::invalid_argument);
+    EXPECT_THROW(GameObjectEntity::CreateEntityRecursive(world, kite), std::invalid_argument);
+    EXPECT_THROW(GameObjectEntity::CreateEntityPooled(world, kite), std::invalid_argument);
+    EXPECT_EQ(GetWorld().GetNumberOfEntities(), entities);
+    EXPECT_EQ(Engine::FindBehaviours<GameObjectEntity>().size(), objects);
+    const auto& waiting = PoolManager::GetPool(kite).availableViews;
+    ASSERT_EQ(waiting.size(), 1) << "the view went back to its pool";
+    EXPECT_FALSE(waiting.front()->GetSceneObject()->ActiveSelf());
 }
 
 TEST_F(Binding, AnObjectLeadsToItsNearestBoundAncestor) {

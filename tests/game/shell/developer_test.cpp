@@ -3,6 +3,7 @@
 #include "driver/test_board.h"
 #include "engine/content/scene_loading.h"
 #include "engine/ui/gui.h"
+#include "game/common/names/animation_constants.h"
 #include "game/common/player_data.h"
 #include "game/play/fluid/absorbation_system.h"
 #include "game/shell/developer/debug_system.h"
@@ -173,6 +174,21 @@ TEST(DebugKeys, GiveMoneyAndWorkTheTaps) {
     game.Run(1s);
     EXPECT_EQ(drops(), 0U);
     EXPECT_NEAR(game.GetSystem<Play::GameTest::DebugSystem>().Fps(), 60, 0.1);
+}
+
+TEST(DebugKeys, ShutTapsLookShut) {
+    Game game;
+    TestBoard().OpenIn(game);
+    const Entity tap = game.All<Play::FluidSpawner::FluidSpawnerComp>().at(0);
+    const auto animator = GetTransform(tap)->GetSceneObject()->GetBehaviour<Engine::Animator>();
+    const auto handle = GetTransform(tap)->Find("Model/Handle");
+    const Vector3 open = handle->LocalPosition();
+    EXPECT_EQ(animator->CurrentState().shortNameHash, AnimationConstants::TapOpenAnim_State);
+
+    game.PressKey(Key::Digit3);
+    game.Run(1s);
+    EXPECT_EQ(animator->CurrentState().shortNameHash, AnimationConstants::TapCloseAnim_State);
+    EXPECT_LT(handle->LocalPosition().y, open.y - 0.1F) << "the handle is screwed down";
 }
 
 TEST(DebugKeys, RemoveWaterAtAnyMomentOfItsLife) {

@@ -1,12 +1,15 @@
 #include "game/shell/developer/debug_system.h"
 
 #include "engine/input/input.h"
+#include "game/common/names/animation_constants.h"
 #include "game/play/save/level_data.h"
+#include "scene/ui/animator_comp.h"
 
 namespace TheGame::Scripts::GameTest {
 namespace {
 
 using FluidSpawner::FluidSpawnerComp;
+using Quarn::QuarnEcsIntegration::AnimatorIntegration::AnimatorComp;
 
 constexpr int moneyGift = 1'000'000;
 constexpr float measurePeriod = 1;
@@ -22,9 +25,13 @@ void DebugSystem::Update() {
     MeasureFrameRate();
 }
 
+// A tap that is already shut, held in the hand say, is not shut again from the open pose.
 void DebugSystem::ShutTaps() {
-    fluidSpawnerFilter.ForEach(
-        [](Entity tap, FluidSpawnerComp&) { tap.AddTag<FluidSpawner::DisableSpawnPipeTag>(); });
+    fluidSpawnerFilter.ForEach([](Entity tap, FluidSpawnerComp&) {
+        if (tap.HasTag<FluidSpawner::DisableSpawnPipeTag>()) return;
+        tap.AddTag<FluidSpawner::DisableSpawnPipeTag>();
+        tap.GetComponent<AnimatorComp>().Play(AnimationConstants::TapCloseAnim_State);
+    });
 }
 
 void DebugSystem::HurryTaps() {

@@ -150,6 +150,25 @@ TEST(LevelEnd, AWinUnlocksAndALossRestartsAndBothAreReported) {
 )");
 }
 
+TEST(LevelEnd, OnlyAPressBegunOnContinueClicksIt) {
+    Game game;
+    TestBoard().OpenIn(game, 4);
+    game.GetSystem<TheGame::LevelEndSystem>().SendEvent(TheGame::LevelCompleteEvent{.delay = 1});
+    game.Press(game.OnScreen({3, -3}));
+    game.Run(2s);
+    const auto button = Engine::FindBehaviour<UI::ContinueButtonSerialized>();
+    ASSERT_TRUE(button);
+    game.Glide(Game::CentreOf(button->GetTransform()));
+    game.Release();
+    game.Run(1s);
+    EXPECT_TRUE(game.IsWon()) << "the popup was skipped";
+    EXPECT_EQ(game.LevelNo(), 4);
+
+    game.Tap(Game::CentreOf(button->GetTransform()));
+    game.WaitForLevel();
+    EXPECT_EQ(game.LevelNo(), 5);
+}
+
 TEST(LevelEnd, AWinAfterAnotherLevelWasAskedForCountsForNothing) {
     Game game;
     TestBoard().OpenIn(game);

@@ -16,6 +16,7 @@ namespace TheGame::Scripts {
 namespace {
 
 using namespace std::chrono_literals;
+using Engine::Rect;
 using Pipe::PipeComp;
 using QuarnGame::LevelStates;
 using testing::ElementsAre;
@@ -225,6 +226,115 @@ TEST_F(Board, APipeLetGoDuringAPauseIsReleasedAfterIt) {
     game.Run(0.5s);
     EXPECT_FALSE(straight.HasComponent<Pipe::PipeReplacingComp>());
     EXPECT_THAT(Game::PositionOf(straight), IsAt(Vector2(3, 0)));
+}
+
+/// Points of what is drawn of a shape, by where they lie on it, in the shape's own axes: the
+/// channel, the walls' outer edges, the collars' ends and the ends at the openings.
+struct DrawnShape {
+    std::vector<std::string> kinds;
+    std::vector<std::pair<const char*, Vector2>> points;
+    Rect cells;  ///< all the cells that the shape fills
+};
+
+Vector2 OnArc(const Vector2& centre, float radius, float degrees) {
+    const float angle = glm::radians(degrees);
+    return centre + radius * Vector2(std::cos(angle), std::sin(angle));
+}
+
+TEST(PipePick, APressOnAnyDrawnPartOfAPipePicksItAndOneOutsideItsCellsDoesNot) {
+    const Rect oneCell = Rect::FromMinMax({-1.5F, -1.5F}, {1.5F, 1.5F});
+    const DrawnShape shapes[] = {
+        {{"straight_vertical", "straight_horizontal"},
+         {{"channel", {0, 0}},
+          {"wall", {0.5F, 0}},
+          {"wall", {-0.5F, 0}},
+          {"collar", {0.64F, 1.3F}},
+          {"collar", {-0.64F, -1.3F}},
+          {"end", {0, 1.45F}},
+          {"end", {0, -1.45F}}},
+         oneCell},
+        {{"long_vertical", "long_horizontal"},
+         {{"channel", {0, 0}},
+          {"wall", {0.5F, 2}},
+          {"wall", {-0.5F, -2}},
+          {"collar", {0.64F, 2.8F}},
+          {"collar", {-0.64F, -2.8F}},
+          {"end", {0, 2.95F}},
+          {"end", {0, -2.95F}}},
+         Rect::FromMinMax({-1.5F, -3}, {1.5F, 3})},
+        {{"elbow_up_right", "elbow_up_left", "elbow_down_left", "elbow_down_right"},
+         {{"channel", OnArc({0.8F, 0.8F}, 0.8F, 225)},
+          {"bend, outside", OnArc({0.8F, 0.8F}, 1.3F, 200)},
+          {"bend, outside", OnArc({0.8F, 0.8F}, 1.3F, 225)},
+          {"bend, outside", OnArc({0.8F, 0.8F}, 1.3F, 250)},
+          {"bend, inside", OnArc({0.8F, 0.8F}, 0.3F, 225)},
+          {"wall", {-0.5F, 1}},
+          {"wall", {1, -0.5F}},
+          {"collar", {-0.64F, 1.3F}},
+          {"collar", {0.64F, 1.3F}},
+          {"collar", {1.3F, -0.64F}},
+          {"collar", {1.3F, 0.64F}},
+          {"end", {0, 1.45F}},
+          {"end", {1.45F, 0}}},
+         oneCell},
+        {{"crossing"},
+         {{"channel", {0, 0}},
+          {"wall", {0.5F, 0.5F}},
+          {"wall", {-0.5F, -0.5F}},
+          {"collar", {0.64F, 1.3F}},
+          {"collar", {-1.3F, -0.64F}},
+          {"end", {0, -1.45F}},
+          {"end", {1.45F, 0}}},
+         oneCell},
+        {{"u_bend"},
+         {{"channel", {0, 0}},
+          {"wall", {0, -0.5F}},
+          {"wall", {0, 0.5F}},
+          {"bend, outside", OnArc({-0.7F, 0.8F}, 1.3F, 225)},
+          {"bend, outside", OnArc({0.7F, 0.8F}, 1.3F, -45)},
+          {"bend, inside", OnArc({0.7F, 0.8F}, 0.3F, -45)},
+          {"collar", {-2.14F, 1.3F}},
+          {"collar", {0.86F, 1.3F}},
+          {"end", {-1.5F, 1.45F}},
+          {"end", {1.5F, 1.45F}}},
+         Rect::FromMinMax({-3, -1.5F}, {3, 1.5F})},
+        {{"tap"},
+         {{"body", {0, 0}},
+          {"body", {0.95F, 0}},
+          {"body", {-0.95F, 0.3F}},
+          {"stem", {0.4F, -0.8F}},
+          {"collar", {-0.64F, -1.3F}},
+          {"end", {0, -1.45F}},
+          {"spout", {0, 1.2F}},
+          {"handle", {0.6F, 1.45F}}},
+         oneCell},
+    };
+    for (const DrawnShape& shape : shapes) {
+        for (const std::string& kind : shape.kinds) {
+            SCOPED_TRACE(kind);
+            Game game;
+            Testing::TestBoard{.pipes = {{kind, {0, 0}}}}.OpenIn(game);
+            const Entity pipe = game.Pipes().at(0);
+            const auto picked = [&](const Vector2& local) {
+                game.Tap(game.OnScreen(Vector2(GetTransform(pipe)->TransformPoint({local, 0}))));
+                game.Run(0.4s);
+                return pipe.HasTag<Pipe::SelectedPipeTag>();
+            };
+            for (const auto& [where, point] : shape.points)
+                EXPECT_TRUE(picked(point))
+                    << "a press on the " << where << " at " << point.x << ", " << point.y;
+
+            const Rect& cells = shape.cells;
+            constexpr float beyond = 0.3F;  // the press reaches 0.2 around the finger
+            for (const float x : {cells.x - beyond, cells.Center().x, cells.Max().x + beyond}) {
+                for (const float y : {cells.y - beyond, cells.Center().y, cells.Max().y + beyond}) {
+                    if (Vector2(x, y) == cells.Center()) continue;
+                    EXPECT_FALSE(picked({x, y}))
+                        << "a press outside its cells at " << x << ", " << y;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "driver/game.h"
 #include "engine/content/content.h"
 #include "engine/content/scene_loading.h"
+#include "engine/physics2d/collider2d.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/authoring.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "game/common/level/game_shared_data.h"
 #include "game/common/level/level_settings.h"
 #include "game/common/navigation/custom_scene_manager.h"
@@ -15,6 +19,9 @@
 #include "game/play/fluid/fluid_spawn_system.h"
 #include "game/play/map/world_states_comp.h"
 #include "game/play/pipes/game_bound_system.h"
+#include "lib/geometry/line_math.h"
+#include "lib/geometry/polygon_math.h"
+#include "support/points.h"
 
 namespace Testing {
 namespace {
@@ -45,16 +52,95 @@ bool IsBase(const std::string& path) {
            path.starts_with("templates/pipes/parts/");
 }
 
-void ExpectSoundPath(const Pipe::FlowPathSerialized& path, const Pipe::PipeComp& pipe) {
+// The figures that docs/content.md gives for every kind of pipe.
+constexpr float pathInset = 0.2F;   ///< where a path starts, inside its opening
+constexpr float checkDepth = 0.4F;  ///< how far a check box reaches in from its opening
+constexpr float checkWidth = 0.6F;
+constexpr float wallDistance = 0.45F;   ///< from the centre line to the walls' inner faces
+constexpr float bodyShortfall = 0.05F;  ///< between the body and each opening
+
+using Outline = std::vector<Vector2>;
+
+/// A polygon collider's outline, in the axes of its template's root.
+Outline OutlineOf(const Engine::PolygonCollider2D& polygon) {
+    Outline outline;
+    for (const Vector2& point : polygon.Points())
+        outline.emplace_back(polygon.GetTransform()->TransformPoint({point, 0}));
+    return outline;
+}
+
+float DistanceToOutline(const Vector2& point, const Outline& outline) {
+    using Quarn::QuarnLib::Math::LineMath::GetClosestPointOnLineSegment;
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vector3 closest = GetClosestPointOnLineSegment(
+            {point, 0}, {outline[i], 0}, {outline[(i + 1) % outline.size()], 0});
+        nearest = std::min(nearest, Engine::Distance(point, Vector2(closest)));
+    }
+    return nearest;
+}
+
+std::vector<Vector2> OpeningsOf(const Pipe::PipeComp& pipe) {
+    std::vector<Vector2> openings;
+    for (const Ref<Transform> opening : Items(pipe.pipeInputPositions))
+        openings.emplace_back(opening->Position());
+    return openings;
+}
+
+void ExpectSoundPath(const Pipe::FlowPathSerialized& path, const Pipe::PipeComp& pipe,
+                     const std::vector<Outline>& walls) {
     BezierSpline& spline = *path.component.bezierSpline;
     const float authoredLength = spline.totalLength;
     spline.UpdateLengths();
     EXPECT_NEAR(authoredLength, spline.totalLength, 0.05F);
     spline.CalculateSample();
     EXPECT_GE(spline.samplePoints.size(), 2U);
-    EXPECT_TRUE(std::ranges::any_of(Items(pipe.pipeInputPositions), [&](Ref<Transform> opening) {
-        return Engine::Distance(opening->Position(), spline.GetPointWorld(1)) < 0.01F;
-    })) << "the path does not end at an opening";
+    const std::vector<Vector2> openings = OpeningsOf(pipe);
+    const auto nearest = [&](const Vector2& point) {
+        return *std::ranges::min_element(
+            openings, {}, [&](const Vector2& opening) { return Engine::Distance(opening, point); });
+    };
+    const Vector2 end(spline.GetPointWorld(1));
+    EXPECT_LT(Engine::Distance(nearest(end), end), 0.01F) << "the path does not end at an opening";
+
+    const Vector2 start(spline.GetPointWorld(0));
+    const Vector2 entry = nearest(start);
+    ASSERT_NEAR(Engine::Distance(entry, start), pathInset, 0.01F)
+        << "the path does not start 0.2 inside an opening";
+    const Vector2 inward = (start - entry) / pathInset;
+
+    const auto& children = path.GetTransform()->Children();
+    ASSERT_FALSE(children.empty()) << "no check box";
+    const bool across = std::abs(inward.x) > 0.5F;
+    EXPECT_THAT(Vector2(children.front()->Position()),
+                Testing::IsAt(entry + inward * (checkDepth / 2), 0.01F))
+        << "the check box does not reach from the opening to 0.4 inside";
+    EXPECT_THAT(path.component.checkSize, Testing::IsAt(across ? Vector2(checkDepth, checkWidth)
+                                                               : Vector2(checkWidth, checkDepth),
+                                                        0.01F))
+        << "the check box is not 0.4 deep and 0.6 wide";
+
+    ASSERT_FALSE(walls.empty()) << "no walls";
+    float closest = std::numeric_limits<float>::max();
+    constexpr int steps = 60;
+    for (int step = 0; step <= steps; ++step) {
+        const Vector2 point(spline.GetPointWorld(static_cast<float>(step) / steps));
+        for (const Outline& wall : walls)
+            closest = std::min(closest, DistanceToOutline(point, wall));
+    }
+    // Walls cut round a bend in straight pieces, which come a little nearer between their corners.
+    constexpr float chordSag = 0.05F;
+    EXPECT_NEAR(closest, wallDistance, chordSag) << "the walls are not 0.45 from the centre line";
+}
+
+void ExpectBodyShortOfTheOpenings(const Pipe::PipeComp& pipe) {
+    const Outline body = OutlineOf(*pipe.meshCollider2D);
+    for (const Vector2& opening : OpeningsOf(pipe)) {
+        EXPECT_FALSE(QuarnLib::Math::PolygonMath::IsInsidePolygon(body, opening))
+            << "the body covers an opening";
+        EXPECT_NEAR(DistanceToOutline(opening, body), bodyShortfall, 0.01F)
+            << "the body does not stop 0.05 short of an opening";
+    }
 }
 
 TEST(GameContent, EverySceneAndTemplateLoadsAndPassesValidation) {
@@ -71,10 +157,12 @@ TEST(GameContent, EverySceneAndTemplateLoadsAndPassesValidation) {
     }
 }
 
-TEST(GameContent, EveryKindOfPipeHasACardOfItsOwnAndSoundPaths) {
+TEST(GameContent, EveryKindOfPipeHasACardInTheSandboxAndKeepsTheGeometryRules) {
     Game game;
     game.Open(0);
     const auto shop = Engine::FindBehaviour<QuarnGame::GameSharedDataMono>()->pipeData;
+    const auto& sandbox =
+        Engine::FindBehaviour<QuarnGame::LevelSettingsMono>()->levelSettings->levelPipeSets;
     const auto kinds = FilesIn<fs::directory_iterator>("templates/pipes");
     EXPECT_EQ(shop->allBuyCardsInGame.size(), kinds.size());
     for (const std::string& path : kinds) {
@@ -85,13 +173,22 @@ TEST(GameContent, EveryKindOfPipeHasACardOfItsOwnAndSoundPaths) {
         EXPECT_EQ(shop->GetBuyCard(pipe->buyCard->idx), pipe->buyCard);
         EXPECT_EQ(pipe->buyCard->pipePrefab, kind);
         EXPECT_TRUE(pipe->buyCard->image);
+        EXPECT_TRUE(std::ranges::find(sandbox, pipe->buyCard) != sandbox.end())
+            << "the card is not sold in level 0";
+        ExpectBodyShortOfTheOpenings(pipe->component);
 
         const auto holder = kind->GetBehaviour<Pipe::FlowPathHolderSerialized>();
         if (!holder) continue;
         EXPECT_EQ(holder->flowPathEntity.size(), Items(pipe->component.pipeInputPositions).size());
+        std::vector<Outline> walls;
+        for (const Ref<Engine::SceneObject> object : Items(pipe->component.colliderGameobjs)) {
+            for (const auto wall : object->GetBehaviours<Engine::PolygonCollider2D>())
+                walls.push_back(OutlineOf(*wall));
+        }
         for (const auto flowPath : holder->flowPathEntity) {
+            SCOPED_TRACE(flowPath->GetSceneObject()->Name());
             ExpectSoundPath(*flowPath->GetSceneObject()->GetBehaviour<Pipe::FlowPathSerialized>(),
-                            pipe->component);
+                            pipe->component, walls);
         }
     }
 }
@@ -137,6 +234,24 @@ void ExpectPipesInReach(const Game& game) {
     }
 }
 
+/// The top bar's widgets end at the bottom of the lowest; every tap's picture lies below it.
+void ExpectTapsClearOfTheTopBar(const Game& game) {
+    float barBottom = std::numeric_limits<float>::max();
+    for (const char* widget : {"Pause", "Level", "Money"}) {
+        const auto rect = Engine::FindObject("Hud")->GetTransform()->Find(widget);
+        const Vector2 corner = rect.As<Engine::RectTransform>()->LocalRect().Min();
+        barBottom = std::min(barBottom, rect->TransformPoint({corner, 0}).y);
+    }
+    for (const Entity tap : game.All<FluidSpawner::FluidSpawnerComp>()) {
+        const auto model = tap.GetComponent<Pipe::PipeComp>().modelTransform->GetSceneObject();
+        for (const auto picture : model->GetBehavioursInChildren<Engine::Renderer>()) {
+            SCOPED_TRACE(picture->GetSceneObject()->Name());
+            EXPECT_LT(game.OnScreen(Vector2(picture->WorldBounds().Max())).y, barBottom)
+                << "the top bar covers the tap";
+        }
+    }
+}
+
 TEST(GameContent, EveryLevelStartsReadyToPlay) {
     Game game;
     for (int levelNo = 0; levelNo < std::ssize(LoadLevelList()->levels); ++levelNo) {
@@ -145,6 +260,7 @@ TEST(GameContent, EveryLevelStartsReadyToPlay) {
         ExpectSoundRegions(game,
                            *Engine::FindBehaviour<QuarnGame::LevelSettingsMono>()->levelSettings);
         ExpectPipesInReach(game);
+        ExpectTapsClearOfTheTopBar(game);
 
         const int money = game.Money();
         EXPECT_GE(money, game.Price());

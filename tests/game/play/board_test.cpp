@@ -228,13 +228,25 @@ TEST_F(Board, APipeLetGoDuringAPauseIsReleasedAfterIt) {
     EXPECT_THAT(Game::PositionOf(straight), IsAt(Vector2(3, 0)));
 }
 
-/// Points of what is drawn of a shape, by where they lie on it, in the shape's own axes: the
-/// channel, the walls' outer edges, the collars' ends and the ends at the openings.
+/// A point of what is drawn of a pipe, in the axes of one of its parts.
+struct DrawnPoint {
+    const char* where;
+    Vector2 point;
+    const char* part = "";  ///< below the pipe's root, which it is when empty
+};
+
+/// Points of what is drawn of a shape, by where they lie on it: the channel, the walls' outer
+/// edges, the collars' ends, the ends at the openings and the parts that stand out.
 struct DrawnShape {
     std::vector<std::string> kinds;
-    std::vector<std::pair<const char*, Vector2>> points;
-    Rect cells;  ///< all the cells that the shape fills
+    std::vector<DrawnPoint> points;
+    Rect cells;  ///< all the cells that the shape fills, in the shape's own axes
 };
+
+// The sign of a collector stays upright whichever way its pipe is turned, so its money bar can
+// stand out of a bend.
+const DrawnPoint barStart{"money bar", {-0.42F, -0.09F}, "Model/Sign/Bar"};
+const DrawnPoint barEnd{"money bar", {0.42F, -0.09F}, "Model/Sign/Bar"};
 
 Vector2 OnArc(const Vector2& centre, float radius, float degrees) {
     const float angle = glm::radians(degrees);
@@ -251,7 +263,9 @@ TEST(PipePick, APressOnAnyDrawnPartOfAPipePicksItAndOneOutsideItsCellsDoesNot) {
           {"collar", {0.64F, 1.3F}},
           {"collar", {-0.64F, -1.3F}},
           {"end", {0, 1.45F}},
-          {"end", {0, -1.45F}}},
+          {"end", {0, -1.45F}},
+          barStart,
+          barEnd},
          oneCell},
         {{"long_vertical", "long_horizontal"},
          {{"channel", {0, 0}},
@@ -260,7 +274,9 @@ TEST(PipePick, APressOnAnyDrawnPartOfAPipePicksItAndOneOutsideItsCellsDoesNot) {
           {"collar", {0.64F, 2.8F}},
           {"collar", {-0.64F, -2.8F}},
           {"end", {0, 2.95F}},
-          {"end", {0, -2.95F}}},
+          {"end", {0, -2.95F}},
+          barStart,
+          barEnd},
          Rect::FromMinMax({-1.5F, -3}, {1.5F, 3})},
         {{"elbow_up_right", "elbow_up_left", "elbow_down_left", "elbow_down_right"},
          {{"channel", OnArc({0.8F, 0.8F}, 0.8F, 225)},
@@ -275,7 +291,9 @@ TEST(PipePick, APressOnAnyDrawnPartOfAPipePicksItAndOneOutsideItsCellsDoesNot) {
           {"collar", {1.3F, -0.64F}},
           {"collar", {1.3F, 0.64F}},
           {"end", {0, 1.45F}},
-          {"end", {1.45F, 0}}},
+          {"end", {1.45F, 0}},
+          barStart,
+          barEnd},
          oneCell},
         {{"crossing"},
          {{"channel", {0, 0}},
@@ -284,7 +302,9 @@ TEST(PipePick, APressOnAnyDrawnPartOfAPipePicksItAndOneOutsideItsCellsDoesNot) {
           {"collar", {0.64F, 1.3F}},
           {"collar", {-1.3F, -0.64F}},
           {"end", {0, -1.45F}},
-          {"end", {1.45F, 0}}},
+          {"end", {1.45F, 0}},
+          barStart,
+          barEnd},
          oneCell},
         {{"u_bend"},
          {{"channel", {0, 0}},
@@ -296,7 +316,9 @@ TEST(PipePick, APressOnAnyDrawnPartOfAPipePicksItAndOneOutsideItsCellsDoesNot) {
           {"collar", {-2.14F, 1.3F}},
           {"collar", {0.86F, 1.3F}},
           {"end", {-1.5F, 1.45F}},
-          {"end", {1.5F, 1.45F}}},
+          {"end", {1.5F, 1.45F}},
+          barStart,
+          barEnd},
          Rect::FromMinMax({-3, -1.5F}, {3, 1.5F})},
         {{"tap"},
          {{"body", {0, 0}},
@@ -306,7 +328,9 @@ TEST(PipePick, APressOnAnyDrawnPartOfAPipePicksItAndOneOutsideItsCellsDoesNot) {
           {"collar", {-0.64F, -1.3F}},
           {"end", {0, -1.45F}},
           {"spout", {0, 1.2F}},
-          {"handle", {0.6F, 1.45F}}},
+          {"handle", {0.75F, 0}, "Model/Handle"},
+          {"handle", {-0.75F, 0}, "Model/Handle"},
+          {"handle", {0, 0.27F}, "Model/Handle"}},
          oneCell},
     };
     for (const DrawnShape& shape : shapes) {
@@ -315,13 +339,15 @@ TEST(PipePick, APressOnAnyDrawnPartOfAPipePicksItAndOneOutsideItsCellsDoesNot) {
             Game game;
             Testing::TestBoard{.pipes = {{kind, {0, 0}}}}.OpenIn(game);
             const Entity pipe = game.Pipes().at(0);
-            const auto picked = [&](const Vector2& local) {
-                game.Tap(game.OnScreen(Vector2(GetTransform(pipe)->TransformPoint({local, 0}))));
+            const auto picked = [&](const Vector2& local, const char* part = "") {
+                const Ref<Transform> axes =
+                    *part ? GetTransform(pipe)->Find(part) : GetTransform(pipe);
+                game.Tap(game.OnScreen(Vector2(axes->TransformPoint({local, 0}))));
                 game.Run(0.4s);
                 return pipe.HasTag<Pipe::SelectedPipeTag>();
             };
-            for (const auto& [where, point] : shape.points)
-                EXPECT_TRUE(picked(point))
+            for (const auto& [where, point, part] : shape.points)
+                EXPECT_TRUE(picked(point, part))
                     << "a press on the " << where << " at " << point.x << ", " << point.y;
 
             const Rect& cells = shape.cells;

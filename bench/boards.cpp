@@ -2,11 +2,10 @@
 
 #include <sstream>
 
-#include "driver/route.h"
+#include "driver/full_flow.h"
 #include "driver/test_board.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
-#include "game/play/camera/camera_movement_system.h"
 #include "game/play/fluid/fluid_flow_in_pipe_system.h"
 
 namespace Bench {
@@ -66,25 +65,6 @@ void AddColumn(std::vector<Testing::PlacedPipe>& pipes, Objects& ground, Vector2
     ground.Add("bog", at - Vector2(0, 2 * cell));
 }
 
-/// Drawing would take most of the time.
-void RunUnseen(Testing::Game& game, Testing::Seconds duration) {
-    Engine::LayerMask& mask = Engine::Camera::Main()->cullingMask;
-    const Engine::LayerMask shown = std::exchange(mask, {});
-    game.Run(duration);
-    mask = shown;
-}
-
-/// The place of the piece from which the camera sees the most pieces.
-Vector2 BusiestView(const std::vector<Testing::Piece>& pieces) {
-    const Vector2 reach = Engine::Camera::Main()->HalfExtentsAt(0);
-    const auto seenFrom = [&](const Testing::Piece& centre) {
-        return std::ranges::count_if(pieces, [&](const Testing::Piece& piece) {
-            return glm::all(glm::lessThan(glm::abs(piece.position - centre.position), reach));
-        });
-    };
-    return std::ranges::max(pieces, {}, seenFrom).position;
-}
-
 }  // namespace
 
 void OpenStressBoard(Testing::Game& game, int drops) {
@@ -100,7 +80,7 @@ void OpenStressBoard(Testing::Game& game, int drops) {
     board.moreObjects = ground.Text();
     Engine::Random::Seed(1);
     board.OpenIn(game);
-    RunUnseen(game, timeToFill);
+    Testing::RunUnseen(game, timeToFill);
 
     const auto camera = Engine::Camera::Main();
     camera->orthographicSize =
@@ -110,29 +90,7 @@ void OpenStressBoard(Testing::Game& game, int drops) {
 
 void OpenLastLevelInFullFlow(Testing::Game& game) {
     constexpr int levelNo = 15;
-    constexpr int piecesGiven = 2;
-    constexpr Testing::Seconds timeToFill(16);
-    const auto pieces = Testing::PiecesOf(Testing::SolutionOf("level_15").front());
-    Objects pipes;
-    for (auto piece = pieces.begin() + piecesGiven; piece != pieces.end(); ++piece) {
-        // A route lists a crossing each time it passes.
-        if (std::ranges::find(pieces, piece->position, &Testing::Piece::position) == piece)
-            pipes.Add("pipes/" + piece->name, piece->position);
-    }
-
-    game.WriteContent("scenes/solved.json", R"({"template": "scenes/levels/level_15.json",
-        "overrides": {"Settings": {"LevelSettingsMono": {"levelSettings":
-            {"worldStatesMinCompleteValue": 2}}}},
-        "children": {)" + pipes.Text() + R"("End": {}}})");
-    game.WriteContent("resources/DefLevelList.json", R"({"levels": ["scenes/solved.json"]})");
-    game.Open(levelNo);
-
-    using TheGame::Scripts::CamMovement::RenderCanvasHolderComp;
-    const Entity camera = game.All<RenderCanvasHolderComp>().at(0);
-    camera.GetComponent<RenderCanvasHolderComp>().MoveBy(
-        *GetTransform(camera), BusiestView(pieces) - game.CameraPosition());
-    RunUnseen(game, timeToFill);
-    game.Step();
+    Testing::OpenInFullFlow(game, levelNo);
 }
 
 int DropsInPipes(const Testing::Game& game) {

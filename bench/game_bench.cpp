@@ -1,5 +1,6 @@
 #include <ctime>
 #include <fstream>
+#include <map>
 
 #include "boards.h"
 #include "engine/render/graphics.h"
@@ -117,6 +118,29 @@ void DrawingAgainstFourLayers(benchmark::State& state) {
 BENCHMARK(DrawingAgainstFourLayers)
     ->Name("render_vs_four_layers")
     ->Iterations(framesDrawn)
+    ->UseRealTime();
+
+/// The same drawing with the software renderer held to two threads, as on a small machine. The
+/// renderer reads its number of threads once, when it starts, so this is measured by a run of this
+/// program of its own.
+void DrawingOnTwoThreadsAgainstFourLayers(benchmark::State& state) {
+    const std::string measured = "render_vs_four_layers";
+    std::map<std::string, double> figures;
+    for ([[maybe_unused]] auto iteration : state) {
+        figures = Bench::FiguresOfAnotherRun("LP_NUM_THREADS=2", "^" + measured + "/");
+    }
+    for (const auto& [figure, value] : figures) {
+        if (figure == measured || figure.starts_with(measured + ".")) {
+            state.counters[figure.substr(0, measured.size()) + "_two_threads" +
+                           figure.substr(measured.size())] = value;
+        }
+    }
+    if (!figures.contains(measured)) state.SkipWithError("the run on two threads gave no figure");
+}
+BENCHMARK(DrawingOnTwoThreadsAgainstFourLayers)
+    ->Name("render_vs_four_layers_two_threads")
+    ->Iterations(1)
+    ->Repetitions(1)
     ->UseRealTime();
 
 /// The most memory that the process has held, so it must be the first to run.

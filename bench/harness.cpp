@@ -1,7 +1,9 @@
 #include "harness.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <vector>
@@ -131,6 +133,30 @@ bool Configure(int argc, char** argv) {
 }
 
 }  // namespace
+
+std::map<std::string, double> FiguresOfAnotherRun(const std::string& variables,
+                                                  const std::string& filter) {
+    const auto quoted = [](const std::string& text) {
+        std::string quoted = "'";
+        for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return quoted + "'";
+    };
+    const std::string command = variables + " " +
+                                quoted(std::filesystem::read_symlink("/proc/self/exe").string()) +
+                                " --benchmark_filter=" + quoted(filter);
+    std::unique_ptr<FILE, int (*)(FILE*)> run(popen(command.c_str(), "r"), pclose);
+    if (!run) throw std::runtime_error("cannot run " + command);
+
+    Figures figures;
+    char line[256];
+    while (std::fgets(line, sizeof line, run.get())) {
+        char name[128];
+        double value = 0;
+        if (std::sscanf(line, "%127s %lf", name, &value) == 2) figures[name] = value;
+    }
+    if (pclose(run.release()) != 0) throw std::runtime_error(command + " failed");
+    return figures;
+}
 
 Ratio::Ratio(std::string figure, std::string measured, std::string baseline) {
     DeclaredRatios().push_back({std::move(figure), std::move(measured), std::move(baseline)});

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <map>
 #include <string>
 
 /// Each file here holds ordinary Google benchmarks for one area, and the figures they give are
@@ -42,5 +43,11 @@ private:
     const char* counter;
     std::size_t before;
 };
+
+/// Runs this program again, with the environment variables set (as `NAME=value ...`), on the
+/// benchmarks that the filter picks, and returns the figures that it gives. For what a process
+/// settles once, as it starts. Throws `std::runtime_error` if that run fails.
+std::map<std::string, double> FiguresOfAnotherRun(const std::string& variables,
+                                                  const std::string& filter);
 
 }  // namespace Bench

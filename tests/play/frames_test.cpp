@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -115,6 +116,8 @@ TEST_P(Frames, LookAsStored) {
     ASSERT_EQ(stored.width, drawn.width);
     ASSERT_EQ(stored.height, drawn.height);
     const Difference difference = Compare(stored, drawn);
+    std::printf("%s differs by %.2f / 255 on average, and by %.2f / 255 in its worst block\n",
+                moment.name, difference.mean * 255, difference.worstBlock * 255);
     EXPECT_LE(difference.mean, mostMeanDifference);
     EXPECT_LE(difference.worstBlock, mostBlockDifference);
     if (HasFailure()) {

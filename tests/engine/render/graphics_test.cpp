@@ -64,6 +64,13 @@ TEST_F(GraphicsTest, ACameraRendersOnRequestIntoATextureThatAQuadShows) {
     EXPECT_THAT(At(0.5F, -4.5F), IsColor(Colors::red));
     EXPECT_THAT(At(0.5F, -5.5F), IsColor(Colors::blue));
     EXPECT_THAT(At(-0.5F, -4.5F), IsColor(Colors::blue));
+
+    // The quad reads what the camera drew last, and not a picture kept from before.
+    subject->GetTransform()->SetPosition({-1, -1, 0});
+    hidden->Render();
+    Shoot();
+    EXPECT_THAT(At(-0.5F, -5.5F), IsColor(Colors::red));
+    EXPECT_THAT(At(0.5F, -4.5F), IsColor(Colors::blue));
 }
 
 TEST_F(GraphicsTest, PixelsSurviveAFileABlitAndAReadBack) {

@@ -81,6 +81,10 @@ struct Moment {
     bool popup;  ///< the level is won, and the popup that says so has sprung into place
 };
 
+void PrintTo(const Moment& moment, std::ostream* out) {
+    *out << moment.name;
+}
+
 const Moment moments[] = {{"level_03", 3, false},
                           {"level_09", 9, false},
                           {"level_15", 15, false},

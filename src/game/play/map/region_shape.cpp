@@ -9,7 +9,7 @@ namespace TheGame::Scripts::WorldMap {
 
 void RegionShape::LateUpdate() {
     const auto field = GetSceneObject()->GetBehaviour<Engine::MeshRenderer>();
-    plants->OwnMaterial()->SetMainColor(field->SharedMaterial()->MainColor());
+    plants->OwnMaterial()->SetFloat(growth, field->SharedMaterial()->GetFloat(growth));
 }
 
 void RegionShape::Build() const {

@@ -5,6 +5,7 @@
 #include "engine/math/vector.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/property_block.h"
 #include "engine/scene/behaviour.h"
 
 namespace TheGame::Scripts::WorldMap {
@@ -22,11 +23,14 @@ struct ShoreBand {
 /// all that a level says of its look.
 class RegionShape final : public Engine::Behaviour {
 public:
+    /// The field's material property that the plants grow by, 0 to 1.
+    static constexpr Engine::Property growth{"_Growth"};
+
     void OnValidate() override { Build(); }
 
     std::vector<Engine::Vector2> outline;  ///< in either direction; it must not cross itself
     std::vector<ShoreBand> shores;
-    Engine::Ref<Engine::MeshRenderer> plants;  ///< takes the field's colour, and grows by it
+    Engine::Ref<Engine::MeshRenderer> plants;  ///< grows by the field's growth
 
 private:
     void Awake() override { Build(); }

@@ -3,6 +3,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/scene/instantiate.h"
 #include "game/common/level/level_end_events.h"
+#include "game/play/map/region_shape.h"
 #include "game/play/money/money_format.h"
 
 namespace TheGame::Scripts::WorldMap {
@@ -11,6 +12,14 @@ namespace {
 constexpr float driedOutFill = 0.2F;
 constexpr float popupDelay = 1;
 constexpr float debugTextDepth = -2;
+constexpr float bloomTime = 0.6F;
+constexpr float flashStrength = 0.35F;
+// The plants' growth as a region under way reaches its end; flowers and trees need more.
+constexpr float underWayGrowth = 0.55F;
+
+constexpr Engine::Property dryColor("_Dry");
+constexpr Engine::Property shareDone("_Share");
+constexpr Engine::Property done("_Done");
 
 }  // namespace
 
@@ -57,10 +66,28 @@ void WorldMapSystem::Water(Entity entity, WorldStatesComp& region) const {
     const float fill = region.wateredValue / region.targetFluidFromArea;
     region.colorT =
         Engine::MoveTowards(region.colorT, fill, DTime::deltaTime * std::abs(fill - region.colorT));
-    region.material->SetMainColor(
-        Engine::Lerp(colorData->emptyColor, colorData->filledColor, region.colorT));
     CheckStateStats(entity, region.colorT);
+    Show(entity, region);
     if (region.meshText) region.meshText->SetText(MoneyFormat::WithTwoDecimals(region.colorT));
+}
+
+void WorldMapSystem::Show(Entity entity, WorldStatesComp& region) const {
+    const bool complete = entity.HasTag<StateCompleteTag>();
+    region.bloom =
+        complete ? Engine::MoveTowards(region.bloom, 1.0F, DTime::deltaTime / bloomTime) : 0.0F;
+    const float threshold = levelSettings->worldStatesMinCompleteValue;
+    const float share = threshold > 0 ? Engine::Clamp01(region.colorT / threshold) : 1.0F;
+    const float flash = 4 * region.bloom * (1 - region.bloom);
+
+    Engine::Material& material = *region.material;
+    material.SetColor(dryColor, colorData->emptyColor);
+    material.SetFloat(shareDone, share);
+    material.SetFloat(done, complete ? 1.0F : 0.0F);
+    const float growth =
+        complete ? Engine::Lerp(underWayGrowth, 1.0F, region.bloom) : underWayGrowth * share;
+    material.SetFloat(RegionShape::growth, growth);
+    material.SetMainColor(
+        Engine::Lerp(colorData->filledColor, Engine::Colors::white, flashStrength * flash));
 }
 
 void WorldMapSystem::CheckStateStats(Entity region, float t) const {

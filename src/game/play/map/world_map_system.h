@@ -11,7 +11,8 @@
 namespace TheGame::Scripts::WorldMap {
 
 /// Greens each region by the water that flows over it, and declares the level won for as long as
-/// all of them are watered.
+/// all of them are watered. A region under way shows the share of its water that it has; a complete
+/// one is evenly green, flashes once and comes into flower.
 class WorldMapSystem final : public System {
 public:
     static constexpr float CapsuleCastSecondPosZ = 3;  ///< regions lie between the board and here
@@ -25,6 +26,7 @@ public:
 private:
     void CountDropsOverRegions();
     void Water(Entity entity, WorldStatesComp& region) const;
+    void Show(Entity entity, WorldStatesComp& region) const;
     Ref<Engine::MeshText> AddDebugText(Ref<Transform> region) const;
 
     Filter<Fluid::FluidComp, Pipe::FluidFlowInPipeComp, TransformComp> fluidFilter;

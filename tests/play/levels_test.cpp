@@ -35,11 +35,14 @@ PlayReport Win(Game& game, Merging merging = Merging::WhenItPays) {
     const WaterWatch water(game);
     const PlayReport report = RoutePlayer(game, merging).Play();
     std::printf(
-        "level %2d: %3.0f s, longest wait %4.1f s, %2d purchases, %2d merges, %2d rerolls\n",
+        "level %2d: %3.0f s, longest wait %4.1f s, %2d purchases, %2d merges, %2d rerolls, "
+        "$%d in hand against a card at $%d\n",
         game.LevelNo(), report.time.count(), report.longestWait.count(), report.purchases,
-        report.merges, report.rerolls);
+        report.merges, report.rerolls, game.Money(), game.Price());
     EXPECT_TRUE(report.won);
     ExpectNoFlood(water.Report());
+    // Money that piles up would make merging pointless.
+    EXPECT_LE(game.Money(), 3 * game.Price());
     return report;
 }
 
@@ -119,13 +122,15 @@ TEST_P(Merges, AreNotNeededButWinFaster) {
     const auto play = [](Merging merging) {
         Game game;
         game.Open(GetParam());
-        return Win(game, merging);
+        const PlayReport report = Win(game, merging);
+        EXPECT_LE(report.longestWait.count(), longestFairWait.count());
+        return report;
     };
     const PlayReport plain = play(Merging::Never);
     EXPECT_LT(play(Merging::WhenItPays).time.count(), plain.time.count());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Merges, testing::Range(8, lastLevel + 1),
+INSTANTIATE_TEST_SUITE_P(Levels, Merges, testing::Range(4, lastLevel + 1),
                          testing::PrintToStringParamName());
 
 }  // namespace

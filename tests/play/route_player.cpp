@@ -20,6 +20,7 @@ constexpr Seconds panTime = 0.5s;
 constexpr float samePlace = 0.5F;
 constexpr float longestPan = 6;
 constexpr std::size_t pipesEarningAsAMerge = 2;
+constexpr std::size_t piecesAhead = 1;  // beyond the next, whose cards a merge leaves alone
 
 /// The part of the view, about the camera, that is clear of the shop, the bar at the top and the
 /// edges at which a held pipe scrolls the board.
@@ -96,9 +97,18 @@ void RoutePlayer::TakeTurn() {
     if (next.empty()) return;
 
     // A merge raises the income more than a new pipe does, but waters nothing: it is worth its
-    // price only while most of the route is still to be paid for.
+    // price only while most of the route is still to be paid for, and never with a card of a kind
+    // that the next few pieces need.
     const bool mergePays = later.size() > wet.size() + pipesEarningAsAMerge * report.merges;
-    if (merging == Merging::WhenItPays && mergePays && (MergeTwins(wet) || MergeCard(wet))) return;
+    Places soon = next;
+    soon.insert(soon.end(), later.begin(), later.begin() + std::min(later.size(), piecesAhead));
+    Places spare = wet;
+    std::erase_if(spare, [&](const Place& place) {
+        return std::ranges::any_of(
+            soon, [&](const Place& needed) { return needed.piece.kind == place.piece.kind; });
+    });
+    if (merging == Merging::WhenItPays && mergePays && (MergeTwins(spare) || MergeCard(spare)))
+        return;
     if (Lay(next) || Lay(later)) return;
     game.Reroll();
     ++report.rerolls;

@@ -20,7 +20,7 @@ constexpr Seconds panTime = 0.5s;
 constexpr float samePlace = 0.5F;
 constexpr float longestPan = 6;
 constexpr std::size_t pipesEarningAsAMerge = 2;
-constexpr std::size_t piecesAhead = 1;  // beyond the next, whose cards a merge leaves alone
+constexpr int piecesAhead = 1;  // of each stream beyond the next, whose cards a merge leaves alone
 
 /// The part of the view, about the camera, that is clear of the shop, the bar at the top and the
 /// edges at which a held pipe scrolls the board.
@@ -72,12 +72,15 @@ RoutePlayer::Places RoutePlayer::Survey() const {
     Places places;
     for (const std::vector<Piece>& stream : streams) {
         bool reached = true;
+        int missing = 0;
         for (const Piece& piece : stream) {
             const auto found = std::ranges::find_if(pipes, [&](Entity pipe) {
                 return Engine::Distance(Game::PositionOf(pipe), piece.position) < samePlace;
             });
-            places.push_back({piece, found == pipes.end() ? Entity::Null : *found, reached});
+            places.push_back(
+                {piece, found == pipes.end() ? Entity::Null : *found, reached, missing});
             reached = reached && found != pipes.end();
+            missing += found == pipes.end() ? 1 : 0;
         }
     }
     return places;
@@ -87,9 +90,11 @@ void RoutePlayer::TakeTurn() {
     Places wet;
     Places next;
     Places later;
+    Places soon;
     for (const Place& place : Survey()) {
         if (place.pipe.IsNull()) {
             (place.reached ? next : later).push_back(place);
+            if (place.missingUpstream <= piecesAhead) soon.push_back(place);
         } else if (place.reached && place.pipe.HasComponent<MoneyCollector::MoneyCollectorComp>()) {
             wet.push_back(place);
         }
@@ -98,10 +103,8 @@ void RoutePlayer::TakeTurn() {
 
     // A merge raises the income more than a new pipe does, but waters nothing: it is worth its
     // price only while most of the route is still to be paid for, and never with a card of a kind
-    // that the next few pieces need.
+    // that the next few pieces of a stream need.
     const bool mergePays = later.size() > wet.size() + pipesEarningAsAMerge * report.merges;
-    Places soon = next;
-    soon.insert(soon.end(), later.begin(), later.begin() + std::min(later.size(), piecesAhead));
     Places spare = wet;
     std::erase_if(spare, [&](const Place& place) {
         return std::ranges::any_of(

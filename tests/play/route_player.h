@@ -35,6 +35,7 @@ private:
         Piece piece;
         Entity pipe = Entity::Null;  ///< null while it is missing
         bool reached = false;        ///< everything upstream is in place
+        int missingUpstream = 0;     ///< pieces of its stream that come before it and are missing
 
         int Level() const;
     };

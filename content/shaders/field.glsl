@@ -1,8 +1,9 @@
 // A region's ground. While it is under way the watered share rises from its bottom, pale and
 // hatched, with a darker line at its edge and sand above, so what is missing reads from the field
-// itself. A complete region is one even green: the tint, which code sets.
+// itself. A complete region is one even green, which code sets, with its flash.
 property vec4 _Dry = 1 1 1 1;
 property vec4 _Growing = 1 1 1 1;
+property vec4 _Finished = 1 1 1 1;
 property float _Share = 0;  // of the water that completes it
 property float _Done = 0;   // 1 once complete
 
@@ -19,5 +20,5 @@ vec4 Shade() {
     vec4 growing = mix(_Growing, _Dry, hatchShade * hatch);
     float edge = (1.0 - smoothstep(soft, 3.0 * soft, abs(uv.y - level))) * step(0.001, _Share);
     vec4 underWay = mix(mix(_Dry, growing, wet), vec4(_Growing.rgb * edgeShade, 1.0), edge);
-    return mix(underWay, tint, _Done);
+    return mix(underWay, _Finished, _Done);
 }

@@ -18,6 +18,7 @@ constexpr float flashStrength = 0.35F;
 constexpr float underWayGrowth = 0.55F;
 
 constexpr Engine::Property dryColor("_Dry");
+constexpr Engine::Property finishedColor("_Finished");
 constexpr Engine::Property shareDone("_Share");
 constexpr Engine::Property done("_Done");
 
@@ -86,8 +87,12 @@ void WorldMapSystem::Show(Entity entity, WorldStatesComp& region) const {
     const float growth =
         complete ? Engine::Lerp(underWayGrowth, 1.0F, region.bloom) : underWayGrowth * share;
     material.SetFloat(RegionShape::growth, growth);
-    material.SetMainColor(
-        Engine::Lerp(colorData->filledColor, Engine::Colors::white, flashStrength * flash));
+    material.SetColor(finishedColor, Engine::Lerp(colorData->filledColor, Engine::Colors::white,
+                                                  flashStrength * flash));
+    // The colour that others read blends by the fill alone; the ground's look is drawn from the
+    // properties above.
+    material.SetMainColor(Engine::Lerp(colorData->emptyColor, colorData->filledColor,
+                                       Engine::Clamp01(region.colorT)));
 }
 
 void WorldMapSystem::CheckStateStats(Entity region, float t) const {

@@ -5,6 +5,8 @@
 #include "driver/test_board.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
+#include "game/common/level/game_shared_data.h"
 #include "game/play/map/world_states_comp.h"
 
 namespace TheGame::Scripts::WorldMap {
@@ -102,6 +104,20 @@ TEST_F(RegionLook, AFieldUnderWayShowsTheShareMissingAndOnlyAFinishedOneIsGreenA
 
     EXPECT_GT(ShareOf(finishedCentre, 0, 1, IsGreen), 0.5F);
     EXPECT_GT(ShareOf(finishedCentre, 0, 1, IsPetal), 0.002F);
+
+    // What others read of a field is its colour, which blends by the fill alone.
+    const QuarnGame::ColorData& colors =
+        *Engine::FindBehaviour<QuarnGame::GameSharedDataMono>()->colorData;
+    for (const Entity region : {underWay, finished_}) {
+        const auto& state = region.GetComponent<WorldStatesComp>();
+        const Color expected =
+            Engine::Lerp(colors.emptyColor, colors.filledColor, Engine::Clamp01(state.colorT));
+        const Color shown = state.material->MainColor();
+        EXPECT_NEAR(shown.r, expected.r, 1e-5F);
+        EXPECT_NEAR(shown.g, expected.g, 1e-5F);
+        EXPECT_NEAR(shown.b, expected.b, 1e-5F);
+        EXPECT_NEAR(shown.a, expected.a, 1e-5F);
+    }
 }
 
 TEST_F(RegionLook, AFieldFlashesAsItCompletes) {

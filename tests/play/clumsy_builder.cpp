@@ -44,7 +44,7 @@ Seconds Now() {
 
 ClumsyBuilder::ClumsyBuilder(Game& game) : game(game) {}
 
-int ClumsyBuilder::Play(Seconds duration) {
+ClumsyBuilder::Outcome ClumsyBuilder::Play(Seconds duration) {
     const Seconds end = Now() + duration;
     while (Now() < end && !game.IsWon()) {
         const bool canPay = game.RunUntil(
@@ -52,7 +52,7 @@ int ClumsyBuilder::Play(Seconds duration) {
         if (!canPay || game.IsWon()) break;
         TakeTurn();
     }
-    return purchases;
+    return {.tries = tries, .placed = placed};
 }
 
 void ClumsyBuilder::TakeTurn() {
@@ -71,8 +71,12 @@ void ClumsyBuilder::TakeTurn() {
         return;
     }
     // A pipe that was refused for standing on another goes lower next time.
-    if (!game.Buy(slot, bowl + Vector2(columns.at(piece), 0)).IsAlive()) bowl.y -= cellSize;
-    ++purchases;
+    if (game.Buy(slot, bowl + Vector2(columns.at(piece), 0)).IsAlive()) {
+        ++placed;
+    } else {
+        bowl.y -= cellSize;
+    }
+    ++tries;
     ++turn;
 }
 

@@ -10,8 +10,12 @@ class ClumsyBuilder {
 public:
     explicit ClumsyBuilder(Game& game);
 
-    /// Builds for so long, and returns the number of pipes it bought.
-    int Play(Seconds duration);
+    struct Outcome {
+        int tries = 0;   ///< pipes let go under the water
+        int placed = 0;  ///< of those, the ones that were not refused
+    };
+    /// Builds for so long.
+    Outcome Play(Seconds duration);
 
 private:
     void TakeTurn();
@@ -21,7 +25,8 @@ private:
     Game& game;
     int turn = 0;
     Vector2 bowl;  ///< the middle of the one being built
-    int purchases = 0;
+    int tries = 0;
+    int placed = 0;
 };
 
 }  // namespace Testing

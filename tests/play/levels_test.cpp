@@ -107,9 +107,11 @@ TEST_P(ClumsyBuilding, FloodsNothing) {
     Game game;
     game.Open(GetParam());
     const WaterWatch water(game);
-    const int purchases = ClumsyBuilder(game).Play(2min);
-    std::printf("level %2d: %2d pipes put under the water\n", game.LevelNo(), purchases);
-    EXPECT_GE(purchases, GetParam() == 1 ? 1 : 3);  // the tutorial holds the cards back
+    const auto [tries, placed] = ClumsyBuilder(game).Play(2min);
+    std::printf("level %2d: %2d pipes let go under the water, %2d of them placed\n", game.LevelNo(),
+                tries, placed);
+    EXPECT_GE(tries, GetParam() == 1 ? 1 : 3);  // the tutorial holds the cards back
+    EXPECT_GE(placed, GetParam() == 1 ? 1 : 2);
     ExpectNoFlood(water.Report());
 }
 

@@ -96,14 +96,15 @@ TEST(Water, FallsThroughBowlsOfPipesWithoutGathering) {
 
 TEST(Water, APipePutDownOntoAStreamOrAPoolFlingsNoDrop) {
     const std::pair<int, Vector2> cases[] = {
-        {0, {-3, 1}}, {1, {-3, 1}}, {2, {-3, 1}}, {0, {-3, -1.5F}}, {2, {-2.6F, -1.5F}}};
+        {0, {-3, 1}}, {1, {-3, 1}}, {2, {-3, 1}}, {0, {-3, 0}}, {0, {-2.6F, 0.4F}}};
     for (const auto& [card, place] : cases) {
         Game game;
         bowls.OpenIn(game);
         game.Run(12s);
         const Testing::WaterWatch water(game);
-        game.Buy(card, place);
+        const Entity pipe = game.Buy(card, place);
         game.Run(1s);
+        EXPECT_TRUE(pipe.IsAlive()) << card << " at " << place.y << " was not put down";
         EXPECT_LE(water.Report().fastestThrow, Testing::outletSpeed) << card << " at " << place.y;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "driver/test_board.h"
 #include "engine/content/scene_loading.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/gui.h"
 #include "game/common/names/animation_constants.h"
 #include "game/common/player_data.h"
@@ -182,13 +183,19 @@ TEST(DebugKeys, ShutTapsLookShut) {
     const Entity tap = game.All<Play::FluidSpawner::FluidSpawnerComp>().at(0);
     const auto animator = GetTransform(tap)->GetSceneObject()->GetBehaviour<Engine::Animator>();
     const auto handle = GetTransform(tap)->Find("Model/Handle");
+    const auto colour = [&] {
+        return handle->GetSceneObject()->GetBehaviour<Engine::SpriteRenderer>()->GetColor();
+    };
+    game.Run(1s);
     const Vector3 open = handle->LocalPosition();
     EXPECT_EQ(animator->CurrentState().shortNameHash, AnimationConstants::TapOpenAnim_State);
+    EXPECT_GT(colour().g, colour().r) << "an open tap's handle is green";
 
     game.PressKey(Key::Digit3);
     game.Run(1s);
     EXPECT_EQ(animator->CurrentState().shortNameHash, AnimationConstants::TapCloseAnim_State);
     EXPECT_LT(handle->LocalPosition().y, open.y - 0.1F) << "the handle is screwed down";
+    EXPECT_GT(colour().r, colour().g) << "a shut tap's handle is red";
 }
 
 TEST(DebugKeys, RemoveWaterAtAnyMomentOfItsLife) {

@@ -253,31 +253,29 @@ Vector2 OnArc(const Vector2& centre, float radius, float degrees) {
     return centre + radius * Vector2(std::cos(angle), std::sin(angle));
 }
 
+/// A straight that reaches `halfLength` each way of its middle, in its upright axes.
+DrawnShape Straight(std::vector<std::string> kinds, float halfLength) {
+    const float wallAt = halfLength - 1.5F;  // anywhere along the wall will do
+    const float collarAt = halfLength - 0.2F;
+    const float endAt = halfLength - 0.05F;
+    return {std::move(kinds),
+            {{"channel", {0, 0}},
+             {"wall", {0.5F, wallAt}},
+             {"wall", {-0.5F, -wallAt}},
+             {"collar", {0.64F, collarAt}},
+             {"collar", {-0.64F, -collarAt}},
+             {"end", {0, endAt}},
+             {"end", {0, -endAt}},
+             barStart,
+             barEnd},
+            Rect::FromMinMax({-1.5F, -halfLength}, {1.5F, halfLength})};
+}
+
 TEST(PipePick, APressOnAnyDrawnPartOfAPipePicksItAndOneOutsideItsCellsDoesNot) {
     const Rect oneCell = Rect::FromMinMax({-1.5F, -1.5F}, {1.5F, 1.5F});
     const DrawnShape shapes[] = {
-        {{"straight_vertical", "straight_horizontal"},
-         {{"channel", {0, 0}},
-          {"wall", {0.5F, 0}},
-          {"wall", {-0.5F, 0}},
-          {"collar", {0.64F, 1.3F}},
-          {"collar", {-0.64F, -1.3F}},
-          {"end", {0, 1.45F}},
-          {"end", {0, -1.45F}},
-          barStart,
-          barEnd},
-         oneCell},
-        {{"long_vertical", "long_horizontal"},
-         {{"channel", {0, 0}},
-          {"wall", {0.5F, 2}},
-          {"wall", {-0.5F, -2}},
-          {"collar", {0.64F, 2.8F}},
-          {"collar", {-0.64F, -2.8F}},
-          {"end", {0, 2.95F}},
-          {"end", {0, -2.95F}},
-          barStart,
-          barEnd},
-         Rect::FromMinMax({-1.5F, -3}, {1.5F, 3})},
+        Straight({"straight_vertical", "straight_horizontal"}, 1.5F),
+        Straight({"long_vertical", "long_horizontal"}, 3),
         {{"elbow_up_right", "elbow_up_left", "elbow_down_left", "elbow_down_right"},
          {{"channel", OnArc({0.8F, 0.8F}, 0.8F, 225)},
           {"bend, outside", OnArc({0.8F, 0.8F}, 1.3F, 200)},

@@ -3,7 +3,9 @@
 #include <map>
 
 #include "boards.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/still_drawing.h"
 #include "engine/render/painter.h"
 #include "engine/render/texture2d.h"
 #include "game/play/fluid/fluid_render_system.h"
@@ -184,8 +186,24 @@ double QuietFrameAllocations() {
     return static_cast<double>(std::ranges::max(counts));
 }
 
+/// Of the picture that the still layers cover, the share drawn again in an average frame of the
+/// last level in full flow, in percent: what keeping them saves in play, beside the one picture
+/// that the drawing figures draw again and again.
+double StillPixelsRedrawn() {
+    Game game({.graphics = true});
+    Bench::OpenLastLevelInFullFlow(game);
+    double redrawn = 0;
+    for (int frame = 0; frame < framesPlayed; ++frame) {
+        game.Step();
+        redrawn += Engine::Camera::Main()->Still().RedrawnPixels();
+    }
+    const double picture = static_cast<double>(Engine::Screen::Width()) * Engine::Screen::Height();
+    return 100 * redrawn / (picture * framesPlayed);
+}
+
 const Bench::Count memory("peak_memory_mb", PeakMemory);
 const Bench::Count drawCalls("draw_calls", DrawCalls);
 const Bench::Count allocations("quiet_frame_allocations", QuietFrameAllocations);
+const Bench::Count stillRedrawn("still_pixels_redrawn_percent", StillPixelsRedrawn);
 
 }  // namespace

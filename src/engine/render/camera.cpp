@@ -7,6 +7,7 @@
 #include "engine/core/run_local.h"
 #include "engine/input/screen.h"
 #include "engine/render/render_world.h"
+#include "engine/render/still_drawing.h"
 
 namespace Engine {
 namespace {
@@ -116,6 +117,10 @@ View Camera::GetView() const {
     return {project(-near.x, near.x, -near.y, near.y, nearClip, farClip) * glm::inverse(pose),
             GetTransform()->Forward(), targetTexture.get()};
 }
+
+Camera::Camera() : still(std::make_unique<StillDrawing>()) {}
+
+Camera::~Camera() = default;
 
 void Camera::Render() const {
     if (Screen::HasGraphics()) RunLocal<RenderWorld>().Render(*this);

@@ -14,6 +14,8 @@
 
 namespace Engine {
 
+class StillDrawing;
+
 /// Left, right, bottom, top, near and far, their normals pointing inward.
 using FrustumPlanes = std::array<Plane, 6>;
 
@@ -27,6 +29,9 @@ ENGINE_DESCRIBE_ENUM(CameraClear, SolidColor, Nothing)
 /// when told to. The z of a screen or viewport point is its distance in front of the camera.
 class Camera final : public Behaviour {
 public:
+    Camera();
+    ~Camera() override;
+
     /// The first enabled camera that draws to the screen, or null.
     static Ref<Camera> Main();
     /// The enabled cameras, in the order in which they were enabled, which is how they draw.
@@ -65,6 +70,12 @@ public:
     CameraClear clear = CameraClear::SolidColor;
     Color backgroundColor = Colors::black;
     std::shared_ptr<RenderTexture> targetTexture;  ///< null for the screen
+    /// Layers whose drawing seldom changes. The first run of their shapes in the drawing order is
+    /// kept in a texture from frame to frame, and only what changes in it is drawn again.
+    LayerMask stillLayers;
+
+    /// What the camera keeps of its still layers.
+    StillDrawing& Still() const { return *still; }
 
 private:
     void OnEnable() override;
@@ -73,9 +84,11 @@ private:
     Vector2 PixelSize() const;
 
     std::optional<float> aspect;
+    std::unique_ptr<StillDrawing> still;
 
     ENGINE_DESCRIBE(Camera, (Behaviour), orthographic, orthographicSize, fieldOfView, nearClip,
-                    farClip, cullingMask, clear, backgroundColor, targetTexture, aspect)
+                    farClip, cullingMask, clear, backgroundColor, targetTexture, stillLayers,
+                    aspect)
 };
 
 }  // namespace Engine

@@ -6,6 +6,8 @@
 #include "engine/render/debug_lines.h"
 #include "engine/render/mesh.h"
 #include "engine/render/painter.h"
+#include "engine/render/still_drawing.h"
+#include "engine/scene/scene_object.h"
 
 namespace Engine {
 namespace {
@@ -54,7 +56,18 @@ void RenderWorld::Render(const Camera& camera) {
 
     Collect(camera, painter.GetView().forward);
     std::ranges::sort(items, {}, &Item::order);
+    StillDrawing& still = camera.Still();
+    enum class Run { ahead, within, past } run = Run::ahead;
     for (const auto& [order, renderer, queued] : items) {
+        const int layer = renderer ? renderer->GetSceneObject()->Layer() : queued->layer;
+        const bool isStill = camera.stillLayers.Contains(layer);
+        if (run == Run::ahead && isStill) {
+            still.Begin();
+            run = Run::within;
+        } else if (run == Run::within && !isStill) {
+            still.End(painter);
+            run = Run::past;
+        }
         if (renderer) {
             painter.SetTransform(renderer->GetTransform()->LocalToWorld());
             painter.SetMaterial(*renderer->SharedMaterial(), &renderer->overrides);
@@ -65,6 +78,7 @@ void RenderWorld::Render(const Camera& camera) {
             painter.Draw(*queued->mesh, queued->subMesh);
         }
     }
+    if (run == Run::within) still.End(painter);
     if (!camera.targetTexture && DebugLines::Visible()) PaintDebugLines(painter);
 }
 

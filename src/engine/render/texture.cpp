@@ -11,9 +11,15 @@
 #include "engine/render/texture2d.h"
 
 namespace Engine {
+namespace {
+
+std::uint64_t changes = 0;
+
+}  // namespace
 
 Texture::Texture(int width, int height, TextureFormat format)
     : width(width), height(height), format(format) {
+    ++changes;
     constexpr int longestSide = 16384;
     if (std::min(width, height) < 1 || std::max(width, height) > longestSide) {
         throw std::invalid_argument("a texture cannot be " + std::to_string(width) + " by " +
@@ -29,9 +35,14 @@ void Texture::Write(int x, int y, int columns, int rows, std::span<const std::by
     const bool fits = std::min({x, y, columns, rows}) >= 0 && columns <= width - x &&
                       rows <= height - y && bytes.size() == ByteCount(columns, rows);
     if (!fits) throw std::out_of_range("the pixels do not fit the texture");
+    ++changes;
     if (!Screen::HasGraphics()) return;
     Bind();
     Store(x, y, columns, rows, bytes.data());
+}
+
+std::uint64_t Texture::Changes() {
+    return changes;
 }
 
 unsigned Texture::Bind() const {

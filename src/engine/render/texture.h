@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -31,6 +32,9 @@ public:
     /// Replaces a rectangle with tightly packed rows, the lowest first. Throws `std::out_of_range`
     /// when the rectangle or the bytes do not fit.
     void Write(int x, int y, int columns, int rows, std::span<const std::byte> bytes);
+
+    /// A count that moves on whenever a texture is made or written to.
+    static std::uint64_t Changes();
 
     /// Puts the texture on the active GL texture unit, and returns its name.
     unsigned Bind() const;

@@ -92,6 +92,16 @@ Picture BindTarget(const RenderTexture* target) {
     return area;
 }
 
+void Batcher::Recording::Clear() {
+    used = 0;
+    interrupted = false;
+}
+
+Batcher::Batch& Batcher::Recording::Add() {
+    if (used == batches.size()) batches.emplace_back();
+    return batches[used++];
+}
+
 Batcher::Batcher() {
     const Pixel pixel = Pixel::From(Colors::white);
     white.Write(0, 0, 1, 1, std::as_bytes(std::span(&pixel, 1)));
@@ -104,25 +114,50 @@ const View* Batcher::SwitchView(const View* next) {
 
 Batcher::Space Batcher::Reserve(const Key& shapeKey, std::span<const Vector4> shapeValues,
                                 std::size_t vertexCount, std::size_t indexCount) {
-    if (shapeKey != key) {
+    if (shapeKey != open.key) {
         Flush();
-        key = shapeKey;
+        open.key = shapeKey;
     }
-    const std::size_t first = vertices.size();
-    vertices.resize(first + vertexCount);
-    indices.resize(indices.size() + indexCount);
+    const std::size_t first = open.vertices.size();
+    open.vertices.resize(first + vertexCount);
+    open.indices.resize(open.indices.size() + indexCount);
     for (std::size_t i = 0; i < vertexCount; ++i) {
-        for (const Vector4& value : shapeValues) values.push_back(value);
+        for (const Vector4& value : shapeValues) open.values.push_back(value);
     }
-    return {std::span(vertices).last(vertexCount), std::span(indices).last(indexCount), first};
+    return {std::span(open.vertices).last(vertexCount), std::span(open.indices).last(indexCount),
+            first};
 }
 
-void Batcher::Clear(const Color* color) {
+void Batcher::RecordInto(Recording* into) {
     Flush();
+    recording = into;
+}
+
+void Batcher::Draw(const Batch& batch, const Picture* scissor) {
+    Flush();
+    if (batch.indices.empty()) return;
+    if (scissor) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
+    }
+    DrawBatch(batch);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Batcher::Clear(const Color* color, const Picture* scissor) {
+    Flush();
+    if (recording) {
+        // What was kept lies under what is cleared, so it is drawn now.
+        recording->interrupted = true;
+        for (const Batch& batch : recording->Batches()) DrawBatch(batch);
+        recording->Clear();
+        recording->interrupted = true;
+    }
     const Picture area = BindTarget(view->target);
     // A scissored clear is drawn pixel by pixel, so only a letterboxed picture gets one.
-    Switch(GL_SCISSOR_TEST, color && (area.x > 0 || area.y > 0));
-    glScissor(area.x, area.y, area.width, area.height);
+    const Picture within = scissor ? *scissor : area;
+    Switch(GL_SCISSOR_TEST, scissor || (color && (area.x > 0 || area.y > 0)));
+    glScissor(within.x, within.y, within.width, within.height);
     ClearBound(color);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -133,57 +168,71 @@ void Batcher::BlankScreen() {
 }
 
 void Batcher::Flush() {
-    if (!indices.empty()) {
-        // Only one variant of the shader was compiled when it was loaded. A painter flushes as
-        // it ends, so a failure here must not be thrown.
-        try {
-            DrawBatch();
-        } catch (const std::runtime_error& error) {
-            Log::Error("shader \"" + key.shader->name + "\" " + error.what());
+    if (!open.indices.empty()) {
+        if (recording) {
+            Batch& kept = recording->Add();
+            kept.key = open.key;
+            // The kept batch's memory comes back for the next one to be gathered.
+            std::swap(kept.vertices, open.vertices);
+            std::swap(kept.values, open.values);
+            std::swap(kept.indices, open.indices);
+        } else {
+            DrawBatch(open);
         }
     }
-    vertices.clear();
-    values.clear();
-    indices.clear();
+    open.vertices.clear();
+    open.values.clear();
+    open.indices.clear();
 }
 
-void Batcher::DrawBatch() {
+void Batcher::DrawBatch(const Batch& batch) {
     assert(view);
-    const StencilState& stencil = key.state.stencil;
-    const Shader::Variant variant{.textured = key.mainTexture != nullptr,
-                                  .discardsClear = stencil.pass != StencilOperation::Keep};
-    BindTarget(view->target);
-    key.shader->Program(variant).Use(view->worldToClip, static_cast<float>(Time::Now()));
-    BindTextures();
-    ApplyBlend(key.state.blend);
-    ApplyStencil(stencil);
-    SetColorWrite(key.state.writeColor);
-    UploadVertices();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
-    ++drawCalls;
+    // Only one variant of the shader was compiled when it was loaded. A painter flushes as it
+    // ends, so a failure here must not be thrown.
+    try {
+        const StencilState& stencil = batch.key.state.stencil;
+        BindTarget(view->target);
+        batch.key.shader->Program(VariantOf(batch.key))
+            .Use(view->worldToClip, static_cast<float>(Time::Now()));
+        BindTextures(batch.key);
+        ApplyBlend(batch.key.state.blend);
+        ApplyStencil(stencil);
+        SetColorWrite(batch.key.state.writeColor);
+        UploadVertices(batch);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                       nullptr);
+        ++drawCalls;
+    } catch (const std::runtime_error& error) {
+        Log::Error("shader \"" + batch.key.shader->name + "\" " + error.what());
+    }
 }
 
-void Batcher::BindTextures() {
-    for (std::size_t unit = key.shader->Samplers().size() + 1; unit-- > 0;) {
-        const Texture* texture = unit == 0 ? key.mainTexture : key.textures[unit - 1];
+Shader::Variant Batcher::VariantOf(const Key& batchKey) {
+    return {.textured = batchKey.mainTexture != nullptr,
+            .discardsClear = batchKey.state.stencil.pass != StencilOperation::Keep};
+}
+
+void Batcher::BindTextures(const Key& batchKey) {
+    for (std::size_t unit = batchKey.shader->Samplers().size() + 1; unit-- > 0;) {
+        const Texture* texture = unit == 0 ? batchKey.mainTexture : batchKey.textures[unit - 1];
         glActiveTexture(GL_TEXTURE0 + unit);
         // Reading the texture that is being drawn into is undefined.
         (texture && texture != view->target ? *texture : white).Bind();
     }
 }
 
-void Batcher::UploadVertices() {
+void Batcher::UploadVertices(const Batch& batch) {
     glBindVertexArray(vertexArray.Name());
-    Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, batch.indices);
 
-    Upload(GL_ARRAY_BUFFER, vertexBuffer, vertices);
+    Upload(GL_ARRAY_BUFFER, vertexBuffer, batch.vertices);
     PointAt(PositionAttribute, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     PointAt(UvsAttribute, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, textureUv));
     PointAt(TintAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, tint));
     PointAt(DataAttribute, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, data));
 
-    const std::size_t valueCount = key.shader->Values().size();
-    if (valueCount > 0) Upload(GL_ARRAY_BUFFER, valueBuffer, values);
+    const std::size_t valueCount = batch.key.shader->Values().size();
+    if (valueCount > 0) Upload(GL_ARRAY_BUFFER, valueBuffer, batch.values);
     for (unsigned i = 0; i < Shader::maxValues; ++i) {
         if (i < valueCount) {
             PointAt(FirstValueAttribute + i, 4, GL_FLOAT, valueCount * sizeof(Vector4),

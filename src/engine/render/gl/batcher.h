@@ -63,7 +63,36 @@ public:
         std::size_t used = 0;
     };
 
+    /// A batch kept instead of drawn, with all that drawing it takes.
+    struct Batch {
+        Key key;
+        std::vector<Vertex> vertices;
+        std::vector<Vector4> values;
+        std::vector<std::uint32_t> indices;
+    };
+
+    /// Batches in the order they came. Their memory is kept from one use to the next.
+    class Recording {
+    public:
+        void Clear();
+        std::span<const Batch> Batches() const { return std::span(batches).first(used); }
+        /// Room for one more.
+        Batch& Add();
+
+        /// Whether a clear came while it recorded, so that its batches had to be drawn.
+        bool interrupted = false;
+
+    private:
+        std::vector<Batch> batches;
+        std::size_t used = 0;
+    };
+
     Batcher();
+
+    /// Keeps each batch in `recording` in place of drawing it, until called with null.
+    void RecordInto(Recording* recording);
+    /// Draws a kept batch into the view, within `scissor` if one is given.
+    void Draw(const Batch& batch, const Picture* scissor = nullptr);
 
     /// Draws into `next` from now on, and returns the view before it. Either may be null.
     const View* SwitchView(const View* next);
@@ -72,10 +101,14 @@ public:
     Space Reserve(const Key& shapeKey, std::span<const Vector4> shapeValues,
                   std::size_t vertexCount, std::size_t indexCount);
 
-    /// Zeroes the view's stencil, and fills it with the colour if one is given.
-    void Clear(const Color* color);
+    /// Zeroes the view's stencil, and fills it with the colour if one is given; only within
+    /// `scissor` if one is given.
+    void Clear(const Color* color, const Picture* scissor = nullptr);
 
     void Flush();
+
+    /// Which of its shader's programs a batch is drawn with.
+    static Shader::Variant VariantOf(const Key& batchKey);
 
     /// Blanks the host's whole framebuffer, the letterbox included.
     static void BlankScreen();
@@ -83,15 +116,13 @@ public:
     int drawCalls = 0;
 
 private:
-    void DrawBatch();
-    void BindTextures();
-    void UploadVertices();
+    void DrawBatch(const Batch& batch);
+    void BindTextures(const Key& batchKey);
+    void UploadVertices(const Batch& batch);
 
     const View* view = nullptr;
-    Key key;
-    std::vector<Vertex> vertices;
-    std::vector<Vector4> values;
-    std::vector<std::uint32_t> indices;
+    Recording* recording = nullptr;
+    Batch open;  ///< the one being gathered
 
     Texture white{1, 1};  ///< stands in for a texture that was not given
 

@@ -25,6 +25,9 @@ public:
 
     void Use(const Matrix4& worldToClip, float time);
 
+    /// Whether what it draws depends on the time.
+    bool ReadsTime() const { return timeLocation != -1; }
+
 private:
     GlObject object{GlObject::Kind::Program};
     int worldToClipLocation = -1;

@@ -1,0 +1,125 @@
+#include "engine/render/still_drawing.h"
+
+#include <functional>
+
+#include "engine/content/content.h"
+#include "engine/core/time.h"
+#include "engine/scene/layers.h"
+#include "support/picture_test.h"
+
+namespace Engine {
+namespace {
+
+using StillDrawingTest = Testing::PictureTest;
+using Testing::IsColor;
+
+constexpr int stillLayer = 5;
+
+/// The largest difference in any channel of any pixel, in steps of 1/255.
+int Difference(const Bitmap& a, const Bitmap& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        const Pixel p = a.pixels[i];
+        const Pixel q = b.pixels[i];
+        most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    }
+    return most;
+}
+
+class StillLayers : public StillDrawingTest {
+protected:
+    Ref<MeshRenderer> AddStill(const Vector3& position, Color color) {
+        const auto square = AddSquare(position, color);
+        square->GetSceneObject()->SetLayer(stillLayer);
+        return square;
+    }
+
+    /// The picture drawn with the still layers kept, which must be the one drawn without.
+    Bitmap DrawnBothWays() {
+        camera->stillLayers = LayerMask::Of(stillLayer);
+        Graphics::DrawCameras();
+        Bitmap kept = Graphics::CaptureScreen();
+        camera->stillLayers = {};
+        Graphics::DrawCameras();
+        EXPECT_EQ(Difference(kept, Graphics::CaptureScreen()), 0);
+        camera->stillLayers = LayerMask::Of(stillLayer);
+        return kept;
+    }
+};
+
+TEST_F(StillLayers, LookTheSameAsDrawnAfreshThroughEveryChange) {
+    const auto back = AddStill({-2, 0, 3}, Colors::blue.WithAlpha(0.6F));
+    const auto middle = AddStill({0, 1, 2}, Colors::green.WithAlpha(0.5F));
+    const auto front = AddStill({1, -1, 1}, Colors::red.WithAlpha(0.7F));
+    const auto ahead = AddSquare({0, 0, 4}, Colors::white);  // drawn first, under the kept ones
+    const auto above = AddSquare({-1, 0, 0}, Colors::yellow.WithAlpha(0.5F));
+    camera->stillLayers = LayerMask::Of(stillLayer);
+    engine.Step();
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"a kept square moves",
+         [&] {
+             middle->GetTransform()->SetPosition({3, 2, 2});
+         }},
+        {"a kept square's colour", [&] { back->OwnMaterial()->SetMainColor(Colors::cyan); }},
+        {"a square drawn over them moves",
+         [&] {
+             above->GetTransform()->SetPosition({2, 1, 0});
+         }},
+        {"one goes", [&] { front->SetEnabled(false); }},
+        {"one comes",
+         [&] {
+             AddStill({-3, -3, 1.5F}, Colors::magenta);
+         }},
+        {"the camera moves",
+         [&] {
+             camera->GetTransform()->SetPosition({1, 0.5F, -10});
+         }},
+        {"one ends the run of kept squares",
+         [&] {
+             ahead->GetTransform()->SetPosition({0, 0, 2.5F});
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        DrawnBothWays();
+    }
+}
+
+TEST_F(StillLayers, DrawAgainOnlyWhatChangedAndNothingWhenNothingDid) {
+    for (int i = 0; i < 4; ++i) AddStill({-4.0F + 2.5F * i, 0, 1}, Colors::green);
+    const auto moving = AddStill({0, 6, 1}, Colors::red);
+    DrawnBothWays();
+    EXPECT_EQ(camera->Still().RedrawnPixels(), Screen::Width() * Screen::Height())
+        << "the first frame";
+
+    DrawnBothWays();
+    EXPECT_EQ(camera->Still().RedrawnPixels(), 0);
+
+    moving->GetTransform()->SetPosition({0.5F, 6, 1});
+    DrawnBothWays();
+    // The old square and the new, 2.5 by 2 units at 40 pixels to the unit, with a small margin.
+    const int changed = camera->Still().RedrawnPixels();
+    EXPECT_GT(changed, 100 * 80);
+    EXPECT_LT(changed, 112 * 92);
+}
+
+TEST_F(StillLayers, WhatReadsTheTimeIsDrawnEveryFrame) {
+    engine.WriteContent("pulse.glsl", "vec4 Shade() { return vec4(fract(time), 0.0, 0.0, 1.0); }");
+    engine.WriteContent("pulse.json", R"({"shader": "pulse.glsl"})");
+    const auto pulse = AddStill({0, 0, 2}, Colors::white);
+    pulse->SetSharedMaterial(Content::Load<Material>("pulse.json"));
+    AddStill({2, 0, 1}, Colors::green);
+
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.Step();
+        picture = DrawnBothWays();
+        const float shade = std::fmod(static_cast<float>(Time::Now()), 1.0F);
+        EXPECT_THAT(At(0, 0), IsColor(Color(shade, 0, 0)));
+    }
+}
+
+}  // namespace
+}  // namespace Engine

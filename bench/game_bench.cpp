@@ -186,19 +186,20 @@ double QuietFrameAllocations() {
     return static_cast<double>(std::ranges::max(counts));
 }
 
-/// Of the picture that the still layers cover, the share drawn again in an average frame of the
-/// last level in full flow, in percent: what keeping them saves in play, beside the one picture
-/// that the drawing figures draw again and again.
+/// The share of the picture that the camera's still layers draw again in an average frame of ten
+/// seconds of the last level in full flow, in percent: whether keeping them saves in play what it
+/// saves in the drawing figures, which draw one picture again and again.
 double StillPixelsRedrawn() {
+    constexpr int framesWatched = 600;
     Game game({.graphics = true});
     Bench::OpenLastLevelInFullFlow(game);
     double redrawn = 0;
-    for (int frame = 0; frame < framesPlayed; ++frame) {
+    for (int frame = 0; frame < framesWatched; ++frame) {
         game.Step();
         redrawn += Engine::Camera::Main()->Still().RedrawnPixels();
     }
     const double picture = static_cast<double>(Engine::Screen::Width()) * Engine::Screen::Height();
-    return 100 * redrawn / (picture * framesPlayed);
+    return 100 * redrawn / (picture * framesWatched);
 }
 
 const Bench::Count memory("peak_memory_mb", PeakMemory);

@@ -1,5 +1,7 @@
 #include "game/play/map/world_map_system.h"
 
+#include <cmath>
+
 #include "engine/physics3d/physics3d.h"
 #include "engine/scene/instantiate.h"
 #include "game/common/level/level_end_events.h"
@@ -16,6 +18,9 @@ constexpr float bloomTime = 0.6F;
 constexpr float flashStrength = 0.35F;
 // The plants' growth as a region under way reaches its end; flowers and trees need more.
 constexpr float underWayGrowth = 0.55F;
+// Steps of the share that the ground shows: each lifts its watered edge by less than a pixel, and
+// between them the ground looks the same from frame to frame, so it can be kept as drawn.
+constexpr float shownShareSteps = 512;
 
 constexpr Engine::Property dryColor("_Dry");
 constexpr Engine::Property finishedColor("_Finished");
@@ -77,7 +82,8 @@ void WorldMapSystem::Show(Entity entity, WorldStatesComp& region) const {
     region.bloom =
         complete ? Engine::MoveTowards(region.bloom, 1.0F, DTime::deltaTime / bloomTime) : 0.0F;
     const float threshold = levelSettings->worldStatesMinCompleteValue;
-    const float share = threshold > 0 ? Engine::Clamp01(region.colorT / threshold) : 1.0F;
+    const float exactShare = threshold > 0 ? Engine::Clamp01(region.colorT / threshold) : 1.0F;
+    const float share = std::round(exactShare * shownShareSteps) / shownShareSteps;
     const float flash = 4 * region.bloom * (1 - region.bloom);
 
     Engine::Material& material = *region.material;

@@ -1,4 +1,5 @@
-// The back of a pipe, which marks in the stencil where its water may show.
+// The back of a pipe. Drawn with its colour kept, and again to mark the stencil where its water may
+// show, which its clear pixels must not mark.
 
 vec4 Shade() {
     vec4 paint = MainTexture();

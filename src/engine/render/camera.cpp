@@ -118,6 +118,24 @@ View Camera::GetView() const {
             GetTransform()->Forward(), targetTexture.get()};
 }
 
+void DrawnCells::Resize(int columnCount, int rowCount) {
+    columns = std::max(columnCount, 0);
+    rows = std::max(rowCount, 0);
+    cells.assign(static_cast<std::size_t>(columns) * rows, false);
+}
+
+void DrawnCells::Add(Vector2 low, Vector2 high) {
+    const auto cell = [](float share, int count) {
+        return std::clamp(FloorToInt(share * static_cast<float>(count)), 0, count - 1);
+    };
+    if (cells.empty() || high.x < 0 || high.y < 0 || low.x > 1 || low.y > 1) return;
+    for (int row = cell(low.y, rows); row <= cell(high.y, rows); ++row) {
+        for (int column = cell(low.x, columns); column <= cell(high.x, columns); ++column) {
+            cells[row * columns + column] = true;
+        }
+    }
+}
+
 Camera::Camera() : still(std::make_unique<StillDrawing>()) {}
 
 Camera::~Camera() = default;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
@@ -21,6 +23,25 @@ using FrustumPlanes = std::array<Plane, 6>;
 
 /// False when the box lies wholly outside one of the planes.
 bool IsInFrustum(std::span<const Plane> planes, const Bounds& box);
+
+/// Which cells of a grid laid over a camera's picture the bounds of what it last drew reach into.
+/// It has no cells until it is given a size, and then costs each drawing the bounds of its shapes.
+class DrawnCells {
+public:
+    void Resize(int columnCount, int rowCount);
+    int Columns() const { return columns; }
+    int Rows() const { return rows; }
+    bool Contains(int column, int row) const { return cells[row * columns + column]; }
+
+    void Clear() { std::fill(cells.begin(), cells.end(), false); }
+    /// Marks the cells under a rectangle, in shares of the picture from its bottom left.
+    void Add(Vector2 low, Vector2 high);
+
+private:
+    int columns = 0;
+    int rows = 0;
+    std::vector<bool> cells;
+};
 
 enum class CameraClear { SolidColor, Nothing };
 ENGINE_DESCRIBE_ENUM(CameraClear, SolidColor, Nothing)
@@ -76,6 +97,8 @@ public:
 
     /// What the camera keeps of its still layers.
     StillDrawing& Still() const { return *still; }
+    /// Where its last drawing reached.
+    DrawnCells& Drawn() const { return drawn; }
 
 private:
     void OnEnable() override;
@@ -85,6 +108,7 @@ private:
 
     std::optional<float> aspect;
     std::unique_ptr<StillDrawing> still;
+    mutable DrawnCells drawn;
 
     ENGINE_DESCRIBE(Camera, (Behaviour), orthographic, orthographicSize, fieldOfView, nearClip,
                     farClip, cullingMask, clear, backgroundColor, targetTexture, stillLayers,

@@ -27,6 +27,22 @@ const Material& MaterialOf(const MeshDrawing& drawing) {
     return drawing.material ? *drawing.material : *Material::Default();
 }
 
+void MarkCells(DrawnCells& drawn, const Matrix4& worldToClip, const Bounds& box) {
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high(std::numeric_limits<float>::lowest());
+    bool behind = false;  // then the box could reach anywhere on the picture
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 side((corner & 1) ? 0.5F : -0.5F, (corner & 2) ? 0.5F : -0.5F,
+                           (corner & 4) ? 0.5F : -0.5F);
+        const Vector4 clip = worldToClip * Vector4(box.center + side * box.size, 1);
+        behind = behind || clip.w <= 0;
+        const Vector2 share = (Vector2(clip) / clip.w + 1.0F) / 2.0F;
+        low = glm::min(low, share);
+        high = glm::max(high, share);
+    }
+    drawn.Add(behind ? Vector2(0) : low, behind ? Vector2(1) : high);
+}
+
 void PaintDebugLines(Painter& painter) {
     constexpr float widthInPixels = 1.5F;
     painter.SetTransform(Matrix4(1));
@@ -88,9 +104,16 @@ void RenderWorld::Collect(const Camera& camera, const Vector3& forward) {
     // Room for everything, so that a frame in which more comes into view takes no memory.
     items.reserve(renderers.capacity() + queuedMeshes.capacity());
 
+    DrawnCells& drawn = camera.Drawn();
+    const bool marksCells = drawn.Columns() > 0;
+    if (marksCells) drawn.Clear();
+    const Matrix4 worldToClip = camera.GetView().worldToClip;
+    const auto markCells = [&](const Bounds& box) { MarkCells(drawn, worldToClip, box); };
+
     for (Renderer* renderer : renderers) {
         if (!camera.cullingMask.Contains(renderer->GetSceneObject()->Layer())) continue;
         if (!IsInFrustum(frustum, renderer->WorldBounds())) continue;
+        if (marksCells) markCells(renderer->WorldBounds());
         items.push_back({DrawOrder(renderer->Depth(forward), *renderer->SharedMaterial(),
                                    renderer->InstanceId()),
                          renderer, nullptr});
@@ -101,8 +124,9 @@ void RenderWorld::Collect(const Camera& camera, const Vector3& forward) {
         if (!camera.cullingMask.Contains(queued.layer) ||
             queued.subMesh >= queued.mesh->SubMeshCount())
             continue;
-        if (!IsInFrustum(frustum, queued.mesh->GetBounds().Transformed(queued.localToWorld)))
-            continue;
+        const Bounds box = queued.mesh->GetBounds().Transformed(queued.localToWorld);
+        if (!IsInFrustum(frustum, box)) continue;
+        if (marksCells) markCells(box);
         const float depth = Dot(Vector3(queued.localToWorld[3]), forward);
         items.push_back({DrawOrder(depth, MaterialOf(queued), ++age), nullptr, &queued});
     }

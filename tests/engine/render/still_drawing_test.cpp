@@ -121,5 +121,24 @@ TEST_F(StillLayers, WhatReadsTheTimeIsDrawnEveryFrame) {
     }
 }
 
+using DrawnCellsTest = Testing::PictureTest;
+
+TEST_F(DrawnCellsTest, AreThoseUnderTheBoundsOfWhatWasDrawn) {
+    // The view is 13.5 by 24 units, so each of 3 by 4 cells is 4.5 by 6.
+    camera->Drawn().Resize(3, 4);
+    AddSquare({-4.5F, -9, 0}, Colors::white);  // within the bottom left cell
+    AddSquare({0, 6, 0}, Colors::white);       // across the line between the top rows
+    engine.Step();
+
+    std::string marked;
+    for (int row = 3; row >= 0; --row) {
+        for (int column = 0; column < 3; ++column) {
+            marked += camera->Drawn().Contains(column, row) ? '#' : '.';
+        }
+        marked += '\n';
+    }
+    EXPECT_EQ(marked, ".#.\n.#.\n...\n#..\n");
+}
+
 }  // namespace
 }  // namespace Engine

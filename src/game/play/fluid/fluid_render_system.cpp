@@ -11,7 +11,7 @@ void FluidRenderSystem::Awake() {
 }
 
 void FluidRenderSystem::LateUpdate() {
-    fluidCanvas->renderCamera->Render();
+    fluidCanvas->Draw();
 }
 
 }  // namespace TheGame::Scripts::Fluid

@@ -6,8 +6,14 @@
 #include "engine/scene/scene_object.h"
 
 namespace QuarnPlugins::MetaBalls {
+namespace {
 
-using Engine::Camera, Engine::Vector2;
+constexpr int cellColumns = 16;
+constexpr int cellRows = 32;
+
+}  // namespace
+
+using Engine::Camera, Engine::Vector2, Engine::Vector3;
 
 void MetaBallCanvasMono::Setup() {
     auto texture = std::make_shared<Engine::RenderTexture>(textureSize, textureSize);
@@ -21,11 +27,51 @@ void MetaBallCanvasMono::Setup() {
     AddCamera(size, std::move(texture));
 }
 
+void MetaBallCanvasMono::Draw() {
+    renderCamera->Render();
+    FitQuad();
+}
+
+void MetaBallCanvasMono::FitQuad() {
+    const Engine::DrawnCells& drawn = renderCamera->Drawn();
+    corners.clear();
+    uvs.clear();
+    triangles.clear();
+    const auto addRun = [&](int row, int first, int end) {
+        const Vector2 low(static_cast<float>(first) / cellColumns,
+                          static_cast<float>(row) / cellRows);
+        const Vector2 high(static_cast<float>(end) / cellColumns,
+                           static_cast<float>(row + 1) / cellRows);
+        const int at = static_cast<int>(corners.size());
+        for (const Vector2 uv : {low, Vector2(low.x, high.y), high, Vector2(high.x, low.y)}) {
+            corners.emplace_back(uv - 0.5F, 0);
+            uvs.push_back(uv);
+        }
+        for (const int corner : {0, 1, 2, 0, 2, 3}) triangles.push_back(at + corner);
+    };
+    for (int row = 0; row < drawn.Rows(); ++row) {
+        for (int column = 0; column < drawn.Columns();) {
+            if (!drawn.Contains(column, row)) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < drawn.Columns() && drawn.Contains(column, row)) ++column;
+            addRun(row, first, column);
+        }
+    }
+    quad->SetTriangles({});
+    quad->SetVertices(corners);
+    quad->SetUvs(uvs);
+    quad->SetTriangles(triangles);
+}
+
 void MetaBallCanvasMono::AddQuad(const Vector2& size) {
-    const auto quad = Engine::CreatePrimitive(Engine::PrimitiveType::Quad);
-    quad->GetTransform()->SetParent(GetTransform(), false);
-    quad->GetTransform()->SetLocalScale({size, 1});
-    quad->GetBehaviour<Engine::MeshRenderer>()->SetSharedMaterial(canvasMaterial);
+    const auto shown = Engine::CreatePrimitive(Engine::PrimitiveType::Quad);
+    shown->GetTransform()->SetParent(GetTransform(), false);
+    shown->GetTransform()->SetLocalScale({size, 1});
+    shown->GetBehaviour<Engine::MeshRenderer>()->SetSharedMaterial(canvasMaterial);
+    shown->GetBehaviour<Engine::MeshFilter>()->SetSharedMesh(quad);
 }
 
 void MetaBallCanvasMono::AddCamera(const Vector2& size,
@@ -40,6 +86,7 @@ void MetaBallCanvasMono::AddCamera(const Vector2& size,
     renderCamera->clear = Engine::CameraClear::SolidColor;
     renderCamera->backgroundColor = Engine::Colors::clear;
     renderCamera->targetTexture = std::move(target);
+    renderCamera->Drawn().Resize(cellColumns, cellRows);
 }
 
 }  // namespace QuarnPlugins::MetaBalls

@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -52,9 +53,17 @@ std::span<const int> Mesh::SubMesh(int index) const {
 }
 
 void Mesh::SetTriangles(std::span<const int> indices) {
-    const std::vector<int> copy(indices.begin(), indices.end());  // they may be this mesh's own
+    const std::less<const int*> before;
+    const bool ownIndices = !indices.empty() && !before(indices.data(), triangles.data()) &&
+                            before(indices.data(), triangles.data() + triangles.size());
+    if (ownIndices) {
+        const std::vector<int> copy(indices.begin(), indices.end());
+        SetTriangles(copy);
+        return;
+    }
+    // Into the memory that the last ones had, so that a mesh set again each frame takes none.
     ForgetTriangles();
-    AddSubMesh(copy);
+    AddSubMesh(indices);
 }
 
 void Mesh::AddSubMesh(std::span<const int> indices) {

@@ -25,15 +25,19 @@ void MetaBallCanvasMono::Setup() {
         mainCamera->HalfExtentsAt(-mainCamera->GetTransform()->Position().z) * 2.0F;
     AddQuad(size);
     AddCamera(size, std::move(texture));
+    // Every other cell makes the most pieces, so the quad's memory never grows after this.
+    FitQuad([](int column, int row) { return (column + row) % 2 == 0; });
+    FitQuad([](int, int) { return true; });
 }
 
 void MetaBallCanvasMono::Draw() {
     renderCamera->Render();
-    FitQuad();
+    const Engine::DrawnCells& drawn = renderCamera->Drawn();
+    FitQuad([&](int column, int row) { return drawn.Contains(column, row); });
 }
 
-void MetaBallCanvasMono::FitQuad() {
-    const Engine::DrawnCells& drawn = renderCamera->Drawn();
+template <class Covers>
+void MetaBallCanvasMono::FitQuad(const Covers& covers) {
     corners.clear();
     uvs.clear();
     triangles.clear();
@@ -49,14 +53,14 @@ void MetaBallCanvasMono::FitQuad() {
         }
         for (const int corner : {0, 1, 2, 0, 2, 3}) triangles.push_back(at + corner);
     };
-    for (int row = 0; row < drawn.Rows(); ++row) {
-        for (int column = 0; column < drawn.Columns();) {
-            if (!drawn.Contains(column, row)) {
+    for (int row = 0; row < cellRows; ++row) {
+        for (int column = 0; column < cellColumns;) {
+            if (!covers(column, row)) {
                 ++column;
                 continue;
             }
             const int first = column;
-            while (column < drawn.Columns() && drawn.Contains(column, row)) ++column;
+            while (column < cellColumns && covers(column, row)) ++column;
             addRun(row, first, column);
         }
     }

@@ -26,7 +26,9 @@ public:
 private:
     void AddQuad(const Engine::Vector2& size);
     void AddCamera(const Engine::Vector2& size, std::shared_ptr<Engine::RenderTexture> target);
-    void FitQuad();
+    /// Makes the quad of the cells that `covers(column, row)` picks, and only those.
+    template <class Covers>
+    void FitQuad(const Covers& covers);
 
     std::shared_ptr<Engine::Mesh> quad = std::make_shared<Engine::Mesh>();
     // Kept from frame to frame, so that fitting the quad takes no memory.

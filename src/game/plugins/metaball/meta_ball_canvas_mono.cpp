@@ -47,7 +47,7 @@ void MetaBallCanvasMono::FitQuad(const Covers& covers) {
         const Vector2 high(static_cast<float>(end) / cellColumns,
                            static_cast<float>(row + 1) / cellRows);
         const int at = static_cast<int>(corners.size());
-        for (const Vector2 uv : {low, Vector2(low.x, high.y), high, Vector2(high.x, low.y)}) {
+        for (const Vector2& uv : {low, Vector2(low.x, high.y), high, Vector2(high.x, low.y)}) {
             corners.emplace_back(uv - 0.5F, 0);
             uvs.push_back(uv);
         }

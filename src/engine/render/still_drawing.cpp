@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 
 #include "engine/core/run_local.h"
 #include "engine/render/gl/gl_program.h"
@@ -17,6 +18,14 @@ namespace {
 constexpr int margin = 2;
 constexpr int block = 4;
 
+bool ReadsTime(const Batcher::Key& key) {
+    try {
+        return key.shader->Program(Batcher::VariantOf(key)).ReadsTime();
+    } catch (const std::runtime_error&) {
+        return true;  // drawn as it comes, which reports the fault
+    }
+}
+
 bool CanBeKept(const Batcher::Key& key) {
     const auto drawnInto = [](const Texture* texture) {
         return dynamic_cast<const RenderTexture*>(texture) != nullptr;
@@ -24,7 +33,7 @@ bool CanBeKept(const Batcher::Key& key) {
     return key.state.blend == BlendMode::Alpha && key.state.writeColor &&
            key.state.stencil.comparison == StencilComparison::Disabled &&
            !drawnInto(key.mainTexture) && std::ranges::none_of(key.textures, drawnInto) &&
-           !key.shader->Program(Batcher::VariantOf(key)).ReadsTime();
+           !ReadsTime(key);
 }
 
 bool SameBytes(const auto& a, const auto& b) {
@@ -105,12 +114,12 @@ StillDrawing::Area StillDrawing::Changed(std::size_t count, const View& view, Ar
     for (std::size_t i = 0; i < count; ++i) {
         const Batcher::Batch& before = kept.Batches()[i];
         const Batcher::Batch& now = fresh.Batches()[i];
-        if (before.key == now.key && SameBytes(before.vertices, now.vertices) &&
+        const bool sameKey = before.key == now.key && before.sampling == now.sampling;
+        if (sameKey && SameBytes(before.vertices, now.vertices) &&
             SameBytes(before.values, now.values) && SameBytes(before.indices, now.indices)) {
             continue;
         }
-        const bool sameShape = before.key == now.key &&
-                               before.vertices.size() == now.vertices.size() &&
+        const bool sameShape = sameKey && before.vertices.size() == now.vertices.size() &&
                                before.values.size() == now.values.size() &&
                                before.indices.size() == now.indices.size();
         if (!sameShape) {
@@ -154,7 +163,8 @@ StillDrawing::Area StillDrawing::Covering(const Batcher::Batch& batch,
     for (const std::uint32_t corner : corners) {
         const Vector4 clip = worldToPixel * Vector4(batch.vertices[corner].position, 1);
         // Behind the eye a point has no place on the picture, so every pixel may have changed.
-        if (clip.w <= 0) {
+        if (!(clip.w > 0) || !std::isfinite(clip.x) || !std::isfinite(clip.y) ||
+            !std::isfinite(clip.w)) {
             return {std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2,
                     std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2};
         }

@@ -1,10 +1,13 @@
 #include "engine/render/still_drawing.h"
 
+#include <cmath>
 #include <functional>
 
 #include "engine/content/content.h"
 #include "engine/core/time.h"
+#include "engine/render/texture2d.h"
 #include "engine/scene/layers.h"
+#include "support/allocations.h"
 #include "support/picture_test.h"
 
 namespace Engine {
@@ -53,6 +56,13 @@ TEST_F(StillLayers, LookTheSameAsDrawnAfreshThroughEveryChange) {
     const auto front = AddStill({1, -1, 1}, Colors::red.WithAlpha(0.7F));
     const auto ahead = AddSquare({0, 0, 4}, Colors::white);  // drawn first, under the kept ones
     const auto above = AddSquare({-1, 0, 0}, Colors::yellow.WithAlpha(0.5F));
+    Bitmap checks(2, 2);
+    checks.At(0, 0) = checks.At(1, 1) = Pixel::From(Colors::white);
+    const auto checked = std::make_shared<Texture2D>(checks);
+    checked->filter = TextureFilter::Point;
+    AddStill({3, -4, 2}, Colors::white)
+        ->OwnMaterial()
+        ->SetTexture(Properties::mainTexture, checked);
     camera->stillLayers = LayerMask::Of(stillLayer);
     engine.Step();
 
@@ -68,6 +78,7 @@ TEST_F(StillLayers, LookTheSameAsDrawnAfreshThroughEveryChange) {
              above->GetTransform()->SetPosition({2, 1, 0});
          }},
         {"one goes", [&] { front->SetEnabled(false); }},
+        {"a texture is read otherwise", [&] { checked->filter = TextureFilter::Bilinear; }},
         {"one comes",
          [&] {
              AddStill({-3, -3, 1.5F}, Colors::magenta);
@@ -104,6 +115,30 @@ TEST_F(StillLayers, DrawAgainOnlyWhatChangedAndNothingWhenNothingDid) {
     const int changed = camera->Still().RedrawnPixels();
     EXPECT_GT(changed, 100 * 80);
     EXPECT_LT(changed, 112 * 92);
+}
+
+TEST_F(StillLayers, KeepTheirMemoryFromFrameToFrame) {
+#ifdef RILLWORKS_CHECKED
+    GTEST_SKIP() << "the sanitizer also counts the GL driver's own blocks";
+#endif
+    // A large batch first, then many small ones, each of its own texture.
+    const auto large = AddStill({0, 0, 3}, Colors::green);
+    std::vector<Vector2> ring;
+    for (int i = 0; i < 1000; ++i)
+        ring.emplace_back(std::cos(i * 0.00628F), std::sin(i * 0.00628F));
+    const auto polygon = std::make_shared<Mesh>();
+    polygon->SetPolygon(ring);
+    large->GetSceneObject()->GetBehaviour<MeshFilter>()->SetSharedMesh(polygon);
+    std::vector<std::shared_ptr<Texture2D>> textures;
+    for (int i = 0; i < 20; ++i) {
+        textures.push_back(std::make_shared<Texture2D>(1, 1));
+        AddStill({-5.0F + 0.5F * i, 8, 2}, Colors::white)
+            ->OwnMaterial()
+            ->SetTexture(Properties::mainTexture, textures.back());
+    }
+    camera->stillLayers = LayerMask::Of(stillLayer);
+    engine.Step(3);
+    EXPECT_EQ(Testing::AllocationsDuring([&] { engine.Step(10); }), 0U);
 }
 
 TEST_F(StillLayers, WhatReadsTheTimeIsDrawnEveryFrame) {

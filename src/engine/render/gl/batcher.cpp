@@ -131,6 +131,7 @@ Batcher::Space Batcher::Reserve(const Key& shapeKey, std::span<const Vector4> sh
 void Batcher::RecordInto(Recording* into) {
     Flush();
     recording = into;
+    recordedView = view;
 }
 
 void Batcher::Draw(const Batch& batch, const Picture* scissor) {
@@ -146,7 +147,7 @@ void Batcher::Draw(const Batch& batch, const Picture* scissor) {
 
 void Batcher::Clear(const Color* color, const Picture* scissor) {
     Flush();
-    if (recording) {
+    if (IsRecording()) {
         // What was kept lies under what is cleared, so it is drawn now.
         recording->interrupted = true;
         for (const Batch& batch : recording->Batches()) DrawBatch(batch);
@@ -169,13 +170,14 @@ void Batcher::BlankScreen() {
 
 void Batcher::Flush() {
     if (!open.indices.empty()) {
-        if (recording) {
+        if (IsRecording()) {
+            // Copied into the memory that the slot had, so that each slot's stays its own size.
             Batch& kept = recording->Add();
             kept.key = open.key;
-            // The kept batch's memory comes back for the next one to be gathered.
-            std::swap(kept.vertices, open.vertices);
-            std::swap(kept.values, open.values);
-            std::swap(kept.indices, open.indices);
+            kept.sampling = SamplingOf(open.key);
+            kept.vertices.assign(open.vertices.begin(), open.vertices.end());
+            kept.values.assign(open.values.begin(), open.values.end());
+            kept.indices.assign(open.indices.begin(), open.indices.end());
         } else {
             DrawBatch(open);
         }
@@ -205,6 +207,23 @@ void Batcher::DrawBatch(const Batch& batch) {
     } catch (const std::runtime_error& error) {
         Log::Error("shader \"" + batch.key.shader->name + "\" " + error.what());
     }
+}
+
+bool Batcher::IsRecording() const {
+    // A painter for another view that opens while recording draws as it comes.
+    return recording && view == recordedView;
+}
+
+Batcher::Sampling Batcher::SamplingOf(const Key& batchKey) {
+    Sampling sampling{};
+    for (std::size_t i = 0; i < sampling.size(); ++i) {
+        const Texture* texture = i == 0 ? batchKey.mainTexture : batchKey.textures[i - 1];
+        if (texture) {
+            sampling[i] = static_cast<std::uint8_t>(1 + static_cast<int>(texture->filter) * 2 +
+                                                    static_cast<int>(texture->wrap));
+        }
+    }
+    return sampling;
 }
 
 Shader::Variant Batcher::VariantOf(const Key& batchKey) {

@@ -63,9 +63,13 @@ public:
         std::size_t used = 0;
     };
 
+    /// How each texture of a key is filtered and wrapped, which can change between frames.
+    using Sampling = std::array<std::uint8_t, Shader::maxTextures + 1>;
+
     /// A batch kept instead of drawn, with all that drawing it takes.
     struct Batch {
         Key key;
+        Sampling sampling{};
         std::vector<Vertex> vertices;
         std::vector<Vector4> values;
         std::vector<std::uint32_t> indices;
@@ -89,7 +93,8 @@ public:
 
     Batcher();
 
-    /// Keeps each batch in `recording` in place of drawing it, until called with null.
+    /// Keeps each batch for the current view in `recording` in place of drawing it, until called
+    /// with null.
     void RecordInto(Recording* recording);
     /// Draws a kept batch into the view, within `scissor` if one is given.
     void Draw(const Batch& batch, const Picture* scissor = nullptr);
@@ -109,6 +114,7 @@ public:
 
     /// Which of its shader's programs a batch is drawn with.
     static Shader::Variant VariantOf(const Key& batchKey);
+    static Sampling SamplingOf(const Key& batchKey);
 
     /// Blanks the host's whole framebuffer, the letterbox included.
     static void BlankScreen();
@@ -116,12 +122,14 @@ public:
     int drawCalls = 0;
 
 private:
+    bool IsRecording() const;
     void DrawBatch(const Batch& batch);
     void BindTextures(const Key& batchKey);
     void UploadVertices(const Batch& batch);
 
     const View* view = nullptr;
     Recording* recording = nullptr;
+    const View* recordedView = nullptr;
     Batch open;  ///< the one being gathered
 
     Texture white{1, 1};  ///< stands in for a texture that was not given

@@ -1,5 +1,4 @@
-// The back of a pipe. Drawn with its colour kept, and again to mark the stencil where its water may
-// show, which its clear pixels must not mark.
+// The back of a pipe, among the layers that the level keeps.
 
 vec4 Shade() {
     vec4 paint = MainTexture();

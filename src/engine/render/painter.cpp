@@ -57,7 +57,10 @@ void Painter::SetMaterial(const Material& material, const PropertyBlock* overrid
             static_cast<StencilComparison>(RoundToInt(comparison->value.x));
     }
     for (std::size_t i = 0; i < shader.Samplers().size(); ++i) {
-        key.textures[i] = textureOf(shader.Samplers()[i].property);
+        const Property property = shader.Samplers()[i].property;
+        const Texture* texture = textureOf(property);
+        key.textures[i] =
+            texture || property != Properties::stillLayers ? texture : &batcher.ClearTexture();
     }
     for (std::size_t i = 0; i < shader.Values().size(); ++i) {
         values[i] = valueOf(shader.Values()[i].property, shader.Values()[i].fallback);

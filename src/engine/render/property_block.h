@@ -33,6 +33,9 @@ constexpr Property color = "_Color";
 constexpr Property mainTexture = "_MainTex";
 /// A `StencilComparison` by number; where it is set, it overrides the material's own.
 constexpr Property stencilComparison = "_StencilComp";
+/// A camera's kept still layers, for a shader that lays them over its own colour; clear wherever
+/// no camera hands them over. See `StillDrawing`.
+constexpr Property stillLayers = "_StillLayers";
 }  // namespace Properties
 
 /// Values for a shader's properties. One that was never set reads as zero or null.

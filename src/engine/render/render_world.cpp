@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/run_local.h"
 #include "engine/render/debug_lines.h"
+#include "engine/render/gl/batcher.h"
 #include "engine/render/mesh.h"
 #include "engine/render/painter.h"
 #include "engine/render/still_drawing.h"
@@ -72,30 +74,69 @@ void RenderWorld::Render(const Camera& camera) {
 
     Collect(camera, painter.GetView().forward);
     std::ranges::sort(items, {}, &Item::order);
+    const auto isStill = [&](const Item& item) {
+        return camera.stillLayers.Contains(item.renderer ? item.renderer->GetSceneObject()->Layer()
+                                                         : item.mesh->layer);
+    };
     StillDrawing& still = camera.Still();
     enum class Run { ahead, within, past } run = Run::ahead;
-    for (const auto& [order, renderer, queued] : items) {
-        const int layer = renderer ? renderer->GetSceneObject()->Layer() : queued->layer;
-        const bool isStill = camera.stillLayers.Contains(layer);
-        if (run == Run::ahead && isStill) {
+    const Item* base = nullptr;  // lays the run over itself
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        if (run == Run::ahead && isStill(item)) {
             still.Begin();
             run = Run::within;
-        } else if (run == Run::within && !isStill) {
-            still.End(painter);
+        } else if (run == Run::within && !isStill(item)) {
+            EndStillRun(painter, still, base);
             run = Run::past;
         }
-        if (renderer) {
-            painter.SetTransform(renderer->GetTransform()->LocalToWorld());
-            painter.SetMaterial(*renderer->SharedMaterial(), &renderer->overrides);
-            renderer->Paint(painter);
-        } else {
-            painter.SetTransform(queued->localToWorld);
-            painter.SetMaterial(MaterialOf(*queued));
-            painter.Draw(*queued->mesh, queued->subMesh);
+        const bool beneathRun = run == Run::ahead && i + 1 < items.size() && isStill(items[i + 1]);
+        if (beneathRun && LaysStillLayers(item)) {
+            base = &item;
+            continue;
         }
+        Paint(painter, item, nullptr);
     }
-    if (run == Run::within) still.End(painter);
+    if (run == Run::within) EndStillRun(painter, still, base);
     if (!camera.targetTexture && DebugLines::Visible()) PaintDebugLines(painter);
+}
+
+bool RenderWorld::LaysStillLayers(const Item& item) {
+    const Material& material =
+        item.renderer ? *item.renderer->SharedMaterial() : MaterialOf(*item.mesh);
+    return material.GetShader().Declares(Properties::stillLayers);
+}
+
+void RenderWorld::EndStillRun(Painter& painter, StillDrawing& still, const Item* base) {
+    const std::shared_ptr<RenderTexture> kept = still.Update(painter.GetView());
+    if (base) {
+        Paint(painter, *base, kept);
+    } else if (kept) {
+        still.Show(painter.GetView());
+    }
+    // They cover the picture: the renderer can shade them while the rest is gathered.
+    RunLocal<Batcher>().Submit();
+    still.DrawRest();
+}
+
+void RenderWorld::Paint(Painter& painter, const Item& item,
+                        const std::shared_ptr<RenderTexture>& stillLayers) {
+    static const PropertyBlock none;
+    const PropertyBlock* overrides = item.renderer ? &item.renderer->overrides : nullptr;
+    if (stillLayers) {
+        handedOver = overrides ? *overrides : none;  // keeps its memory
+        handedOver.SetTexture(Properties::stillLayers, stillLayers);
+        overrides = &handedOver;
+    }
+    if (item.renderer) {
+        painter.SetTransform(item.renderer->GetTransform()->LocalToWorld());
+        painter.SetMaterial(*item.renderer->SharedMaterial(), overrides);
+        item.renderer->Paint(painter);
+    } else {
+        painter.SetTransform(item.mesh->localToWorld);
+        painter.SetMaterial(MaterialOf(*item.mesh), overrides);
+        painter.Draw(*item.mesh->mesh, item.mesh->subMesh);
+    }
 }
 
 void RenderWorld::Collect(const Camera& camera, const Vector3& forward) {

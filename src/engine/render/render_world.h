@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Painter;
+
 /// Everything that a camera may draw: the running renderers and the frame's queued meshes.
 class RenderWorld {
 public:
@@ -30,9 +32,16 @@ private:
     };
 
     void Collect(const Camera& camera, const Vector3& forward);
+    static bool LaysStillLayers(const Item& item);
+    /// Lays the camera's still layers down, by the quad or by the `base` drawn just before them.
+    void EndStillRun(Painter& painter, StillDrawing& still, const Item* base);
+    /// Handing it the still layers, when they are given.
+    void Paint(Painter& painter, const Item& item,
+               const std::shared_ptr<RenderTexture>& stillLayers);
 
     std::vector<Renderer*> renderers;  ///< each signs off before it goes
     std::vector<Item> items;           ///< a member only to keep its capacity
+    PropertyBlock handedOver;          ///< a member only to keep its capacity
 };
 
 }  // namespace Engine

@@ -69,12 +69,10 @@ void StillDrawing::Begin() {
     RunLocal<Batcher>().RecordInto(&fresh);
 }
 
-void StillDrawing::End(Painter& painter) {
-    Batcher& batcher = RunLocal<Batcher>();
-    batcher.RecordInto(nullptr);
+std::shared_ptr<RenderTexture> StillDrawing::Update(const View& view) {
+    RunLocal<Batcher>().RecordInto(nullptr);
     redrawnPixels = 0;
 
-    const View& view = painter.GetView();
     const glm::ivec2 size = PictureSize(view);
     const std::size_t count = fresh.interrupted ? 0 : KeepableCount();
     if (count > 0) {
@@ -87,15 +85,19 @@ void StillDrawing::End(Painter& painter) {
                        glm::scale(Matrix4(1), Vector3(Vector2(size) / 2.0F, 1)) * view.worldToClip;
         const Area changed = Changed(count, view, {0, 0, size.x, size.y});
         if (!changed.IsEmpty()) Redraw(count, view, changed);
-        Show(view);
     }
-    for (const Batcher::Batch& batch : fresh.Batches().subspan(count)) batcher.Draw(batch);
 
     std::swap(fresh, kept);
     keptCount = count;
     valid = count > 0;
     keptWorldToClip = view.worldToClip;
     keptTextureChanges = Texture::Changes();
+    return valid ? texture : nullptr;
+}
+
+void StillDrawing::DrawRest() const {
+    Batcher& batcher = RunLocal<Batcher>();
+    for (const Batcher::Batch& batch : kept.Batches().subspan(keptCount)) batcher.Draw(batch);
 }
 
 std::size_t StillDrawing::KeepableCount() const {

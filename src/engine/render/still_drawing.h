@@ -16,6 +16,11 @@ class RenderTexture;
 /// any texture changes, all of it is. Only plainly blended colour can be kept: from the first
 /// batch that reads the time, a texture that is drawn into or the stencil, or that blends
 /// otherwise, what follows is drawn as it comes.
+///
+/// The texture is laid down with one quad, or by the renderer drawn just before the run when that
+/// renderer's shader samples `Properties::stillLayers`: it is then drawn after the run is brought
+/// up to date, and lays the texture over its own colour, which saves shading the picture twice. It
+/// must then cover all that the still layers draw.
 class StillDrawing {
 public:
     StillDrawing();
@@ -23,11 +28,15 @@ public:
     StillDrawing(const StillDrawing&) = delete;
     StillDrawing& operator=(const StillDrawing&) = delete;
 
-    /// Keeps what is drawn from now on, until `End`.
+    /// Keeps what is drawn from now on, until `Update`.
     void Begin();
-    /// Brings the texture up to date, lays it over the painter's view, and then draws what could
-    /// not be kept.
-    void End(Painter& painter);
+    /// Stops keeping, and brings the texture up to date for the view. Returns it, or null when none
+    /// of the run could be kept.
+    std::shared_ptr<RenderTexture> Update(const View& view);
+    /// Lays the texture over the view with one quad.
+    void Show(const View& view) const;
+    /// Draws the rest of the run, which could not be kept.
+    void DrawRest() const;
 
     /// How many pixels the last `End` drew again into the texture.
     int RedrawnPixels() const { return redrawnPixels; }
@@ -50,7 +59,6 @@ private:
     Area Changed(std::size_t count, const View& view, Area whole);
     Area Covering(const Batcher::Batch& batch, std::span<const std::uint32_t> corners) const;
     void Redraw(std::size_t count, const View& view, const Area& area);
-    void Show(const View& view) const;
 
     Batcher::Recording fresh;  ///< this frame's batches
     Batcher::Recording kept;   ///< what the texture holds, and the batches after them

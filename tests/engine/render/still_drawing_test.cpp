@@ -37,17 +37,22 @@ protected:
         return square;
     }
 
-    /// The picture drawn with the still layers kept, which must be the one drawn without.
-    Bitmap DrawnBothWays() {
+    /// The picture drawn with the still layers kept, which must be the one drawn without, to the
+    /// bit unless a `tolerance` is given.
+    Bitmap DrawnBothWays(int tolerance = 0) {
         camera->stillLayers = LayerMask::Of(stillLayer);
+        const int before = Graphics::DrawCallCount();
         Graphics::DrawCameras();
+        keptDrawCalls = Graphics::DrawCallCount() - before;
         Bitmap kept = Graphics::CaptureScreen();
         camera->stillLayers = {};
         Graphics::DrawCameras();
-        EXPECT_EQ(Difference(kept, Graphics::CaptureScreen()), 0);
+        EXPECT_LE(Difference(kept, Graphics::CaptureScreen()), tolerance);
         camera->stillLayers = LayerMask::Of(stillLayer);
         return kept;
     }
+
+    int keptDrawCalls = 0;  ///< in the last picture drawn with the still layers kept
 };
 
 TEST_F(StillLayers, LookTheSameAsDrawnAfreshThroughEveryChange) {
@@ -154,6 +159,38 @@ TEST_F(StillLayers, WhatReadsTheTimeIsDrawnEveryFrame) {
         const float shade = std::fmod(static_cast<float>(Time::Now()), 1.0F);
         EXPECT_THAT(At(0, 0), IsColor(Color(shade, 0, 0)));
     }
+}
+
+TEST_F(StillLayers, AreLaidDownByTheShapeBeneathThemWhenItsShaderAsks) {
+    // Laying them over its own colour in the shader rounds once, where blending rounds twice.
+    constexpr int rounding = 1;
+    engine.WriteContent("under.glsl", R"(property sampler2D _StillLayers;
+        vec4 Shade() {
+            vec4 still = texture(_StillLayers, PictureUv());
+            return still + (1.0 - still.a) * tint;
+        })");
+    engine.WriteContent("under.json", R"({"shader": "under.glsl", "blend": "Opaque"})");
+    const auto under = AddSquare({0, 0, 4}, Colors::blue);
+    under->GetTransform()->SetLocalScale(Vector3(30));
+    AddStill({-2, 3, 2}, Colors::green.WithAlpha(0.5F));
+    AddStill({1, 2, 1}, Colors::red);
+    const auto above = AddSquare({2, -3, 0}, Colors::yellow.WithAlpha(0.5F));
+    camera->stillLayers = LayerMask::Of(stillLayer);
+    engine.Step();
+    DrawnBothWays();
+    const int byQuad = keptDrawCalls;
+
+    under->SetSharedMaterial(Content::Load<Material>("under.json"));
+    under->OwnMaterial()->SetMainColor(Colors::blue);
+    picture = DrawnBothWays(rounding);
+    EXPECT_EQ(keptDrawCalls, byQuad - 1) << "the quad that lays them down is not drawn";
+    EXPECT_THAT(At(-5, -8), IsColor(Colors::blue))
+        << "where nothing is kept, the shape's own colour";
+    EXPECT_THAT(At(1, 2), IsColor(Colors::red));
+
+    SCOPED_TRACE("something drawn between them and the shape");
+    above->GetTransform()->SetPosition({2, -3, 3});
+    DrawnBothWays(rounding);
 }
 
 using DrawnCellsTest = Testing::PictureTest;

@@ -145,6 +145,11 @@ void Batcher::Draw(const Batch& batch, const Picture* scissor) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+void Batcher::Submit() {
+    Flush();
+    glFlush();
+}
+
 void Batcher::Clear(const Color* color, const Picture* scissor) {
     Flush();
     if (IsRecording()) {

@@ -111,6 +111,8 @@ public:
     void Clear(const Color* color, const Picture* scissor = nullptr);
 
     void Flush();
+    /// Flushes, and has GL start on all that it was given, without waiting for it.
+    void Submit();
 
     /// Which of its shader's programs a batch is drawn with.
     static Shader::Variant VariantOf(const Key& batchKey);
@@ -118,6 +120,9 @@ public:
 
     /// Blanks the host's whole framebuffer, the letterbox included.
     static void BlankScreen();
+
+    /// One clear pixel, for a texture that must read as nothing when it is not given.
+    const Texture& ClearTexture() const { return clear; }
 
     int drawCalls = 0;
 
@@ -133,6 +138,7 @@ private:
     Batch open;  ///< the one being gathered
 
     Texture white{1, 1};  ///< stands in for a texture that was not given
+    Texture clear{1, 1};
 
     GlObject vertexArray{GlObject::Kind::VertexArray};
     GlObject vertexBuffer{GlObject::Kind::Buffer};

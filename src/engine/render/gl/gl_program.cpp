@@ -16,7 +16,8 @@ std::string Input(unsigned attribute, const std::string& declaration) {
 
 std::string Varyings(const Shader& shader, const std::string& direction) {
     std::string text;
-    for (const char* varying : {"vec3 worldPosition", "vec2 textureUv", "vec2 uv", "vec4 tint"}) {
+    for (const char* varying :
+         {"vec3 worldPosition", "vec2 textureUv", "vec2 uv", "vec4 tint", "vec4 clipPosition"}) {
         text += direction + " " + varying + ";\n";
     }
     text += "flat " + direction + " vec4 data;\n";
@@ -41,6 +42,7 @@ std::string VertexSource(const Shader& shader) {
         uniform mat4 worldToClip;
         void main() {
             gl_Position = worldToClip * vec4(inPosition, 1.0);
+            clipPosition = gl_Position;
             worldPosition = inPosition;
             textureUv = inUvs.xy;
             uv = inUvs.zw;
@@ -58,6 +60,7 @@ std::string FragmentSource(const Shader& shader, Shader::Variant variant) {
     }
     text += variant.textured ? "vec4 MainTexture() { return texture(_MainTex, textureUv); }\n"
                              : "vec4 MainTexture() { return vec4(1.0); }\n";
+    text += "vec2 PictureUv() { return clipPosition.xy / clipPosition.w * 0.5 + 0.5; }\n";
     text += "#line 1\n" + shader.Body() + "\nvoid main() { shaded = Shade();";
     if (variant.discardsClear) text += " if (shaded.a < 0.02) discard;";
     return text + " }\n";

@@ -56,6 +56,9 @@ void Painter::SetMaterial(const Material& material, const PropertyBlock* overrid
         key.state.stencil.comparison =
             static_cast<StencilComparison>(RoundToInt(comparison->value.x));
     }
+    // A render texture has no stencil, so every test passes there: a shape that only tests it
+    // then shares a batch with those that do not.
+    if (view.target && key.state.stencil.pass == StencilOperation::Keep) key.state.stencil = {};
     for (std::size_t i = 0; i < shader.Samplers().size(); ++i) {
         const Property property = shader.Samplers()[i].property;
         const Texture* texture = textureOf(property);

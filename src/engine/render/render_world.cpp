@@ -104,7 +104,14 @@ void RenderWorld::Render(const Camera& camera) {
 bool RenderWorld::LaysStillLayers(const Item& item) {
     const Material& material =
         item.renderer ? *item.renderer->SharedMaterial() : MaterialOf(*item.mesh);
-    return material.GetShader().Declares(Properties::stillLayers);
+    const auto& samplers = material.GetShader().Samplers();
+    const bool samples = std::ranges::any_of(samplers, [](const Shader::Sampler& sampler) {
+        return sampler.property == Properties::stillLayers;
+    });
+    // One that is given a picture of its own there draws with that.
+    const auto givesOwn = [](const PropertyBlock::Entry* entry) { return entry && entry->texture; };
+    return samples && !givesOwn(material.Find(Properties::stillLayers)) &&
+           !(item.renderer && givesOwn(item.renderer->overrides.Find(Properties::stillLayers)));
 }
 
 void RenderWorld::EndStillRun(Painter& painter, StillDrawing& still, const Item* base) {
@@ -114,29 +121,29 @@ void RenderWorld::EndStillRun(Painter& painter, StillDrawing& still, const Item*
     } else if (kept) {
         still.Show(painter.GetView());
     }
-    // They cover the picture: the renderer can shade them while the rest is gathered.
+    // What lies under the rest is down: the renderer can shade it while the rest is gathered.
     RunLocal<Batcher>().Submit();
     still.DrawRest();
 }
 
 void RenderWorld::Paint(Painter& painter, const Item& item,
                         const std::shared_ptr<RenderTexture>& stillLayers) {
-    static const PropertyBlock none;
-    const PropertyBlock* overrides = item.renderer ? &item.renderer->overrides : nullptr;
-    if (stillLayers) {
-        handedOver = overrides ? *overrides : none;  // keeps its memory
-        handedOver.SetTexture(Properties::stillLayers, stillLayers);
-        overrides = &handedOver;
-    }
     if (item.renderer) {
+        // In the renderer's own values, which every piece of its mesh is drawn with.
+        PropertyBlock& overrides = item.renderer->overrides;
+        if (stillLayers) overrides.SetTexture(Properties::stillLayers, stillLayers);
         painter.SetTransform(item.renderer->GetTransform()->LocalToWorld());
-        painter.SetMaterial(*item.renderer->SharedMaterial(), overrides);
+        painter.SetMaterial(*item.renderer->SharedMaterial(), &overrides);
         item.renderer->Paint(painter);
-    } else {
-        painter.SetTransform(item.mesh->localToWorld);
-        painter.SetMaterial(MaterialOf(*item.mesh), overrides);
-        painter.Draw(*item.mesh->mesh, item.mesh->subMesh);
+        if (stillLayers) overrides.SetTexture(Properties::stillLayers, nullptr);
+        return;
     }
+    if (stillLayers) handedOver.SetTexture(Properties::stillLayers, stillLayers);
+    painter.SetTransform(item.mesh->localToWorld);
+    painter.SetMaterial(MaterialOf(*item.mesh), stillLayers ? &handedOver : nullptr);
+    painter.Draw(*item.mesh->mesh, item.mesh->subMesh);
+    // Not to keep the texture alive.
+    if (stillLayers) handedOver.SetTexture(Properties::stillLayers, nullptr);
 }
 
 void RenderWorld::Collect(const Camera& camera, const Vector3& forward) {

@@ -41,7 +41,7 @@ private:
 
     std::vector<Renderer*> renderers;  ///< each signs off before it goes
     std::vector<Item> items;           ///< a member only to keep its capacity
-    PropertyBlock handedOver;          ///< a member only to keep its capacity
+    PropertyBlock handedOver;          ///< for a queued mesh that lays the still layers
 };
 
 }  // namespace Engine

@@ -38,7 +38,7 @@ public:
     /// Draws the rest of the run, which could not be kept.
     void DrawRest() const;
 
-    /// How many pixels the last `End` drew again into the texture.
+    /// How many pixels the last `Update` drew again into the texture.
     int RedrawnPixels() const { return redrawnPixels; }
 
 private:

@@ -73,6 +73,23 @@ TEST_F(GraphicsTest, ACameraRendersOnRequestIntoATextureThatAQuadShows) {
     EXPECT_THAT(At(0.5F, -4.5F), IsColor(Colors::blue));
 }
 
+TEST_F(GraphicsTest, ShapesThatOnlyTestTheStencilShareABatchInATexture) {
+    const Ref<Camera> hidden = AddCamera();
+    hidden->SetEnabled(false);
+    hidden->cullingMask = LayerMask::Of(5);
+    hidden->targetTexture = std::make_shared<RenderTexture>(64, 64);
+    // Back to front: tested, not tested, tested.
+    for (const float z : {2.0F, 1.0F, 0.0F}) {
+        const auto square = AddSquare({z, 0, z}, Colors::red);
+        square->GetSceneObject()->SetLayer(5);
+        if (z != 1) square->OwnMaterial()->stencil = {StencilComparison::Equal, 1};
+    }
+    Shoot();
+    const int before = Graphics::DrawCallCount();
+    hidden->Render();
+    EXPECT_EQ(Graphics::DrawCallCount() - before, 1);
+}
+
 TEST_F(GraphicsTest, PixelsSurviveAFileABlitAndAReadBack) {
     Bitmap original(2, 2);
     original.At(0, 0) = Pixel::From(Colors::red);

@@ -191,6 +191,15 @@ TEST_F(StillLayers, AreLaidDownByTheShapeBeneathThemWhenItsShaderAsks) {
     SCOPED_TRACE("something drawn between them and the shape");
     above->GetTransform()->SetPosition({2, -3, 3});
     DrawnBothWays(rounding);
+
+    SCOPED_TRACE("a shape that gives that texture a picture of its own");
+    above->GetTransform()->SetPosition({2, -3, 0});
+    PropertyBlock own;
+    own.SetTexture(Properties::stillLayers, std::make_shared<Texture2D>(1, 1));
+    under->SetPropertyBlock(own);
+    DrawnBothWays();  // a new texture has all of them drawn again
+    DrawnBothWays();
+    EXPECT_EQ(keptDrawCalls, byQuad);
 }
 
 using DrawnCellsTest = Testing::PictureTest;

@@ -68,7 +68,7 @@ void Graphics::BeginFrame() {
 
 void Graphics::DrawCameras() {
     if (!Screen::HasGraphics()) return;
-    Batcher::BlankScreen();
+    RunLocal<Batcher>().BlankScreen();
     // Textures first, so that the screen shows them as of this frame.
     for (const bool toTexture : {true, false}) {
         for (const Ref<Camera> camera : Camera::All()) {

@@ -1,9 +1,12 @@
 #include "engine/render/graphics.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/content/content.h"
 #include "engine/core/run_local.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/gizmos.h"
+#include "engine/render/gl/batcher.h"
 #include "engine/render/texture2d.h"
 #include "support/picture_test.h"
 
@@ -88,6 +91,26 @@ TEST_F(GraphicsTest, ShapesThatOnlyTestTheStencilShareABatchInATexture) {
     const int before = Graphics::DrawCallCount();
     hidden->Render();
     EXPECT_EQ(Graphics::DrawCallCount() - before, 1);
+}
+
+TEST_F(GraphicsTest, InSoftwareATextureIsDrawnBeforeTheScreenIsDrawnOn) {
+    if (!RendersInSoftware()) GTEST_SKIP() << "a GPU reads a texture without waiting for it";
+    const Ref<Camera> hidden = AddCamera();
+    hidden->SetEnabled(false);
+    hidden->cullingMask = LayerMask::Of(5);
+    hidden->targetTexture = std::make_shared<RenderTexture>(1024, 1024);
+    camera->cullingMask = ~hidden->cullingMask;
+    // So many layers that the renderer would still be at them when the screen is cleared.
+    for (int i = 0; i < 24; ++i) {
+        const auto layer = AddSquare({0, 0, static_cast<float>(i)}, Colors::red * 0.1F);
+        layer->GetTransform()->SetLocalScale(Vector3(30));
+        layer->GetSceneObject()->SetLayer(5);
+    }
+    hidden->Render();
+    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    camera->Render();
+    EXPECT_EQ(glClientWaitSync(drawn, 0, 0), static_cast<GLenum>(GL_ALREADY_SIGNALED));
+    glDeleteSync(drawn);
 }
 
 TEST_F(GraphicsTest, PixelsSurviveAFileABlitAndAReadBack) {

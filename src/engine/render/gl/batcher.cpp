@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstddef>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -92,6 +93,13 @@ Picture BindTarget(const RenderTexture* target) {
     return area;
 }
 
+bool RendersInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string_view::npos ||
+           renderer.find("softpipe") != std::string_view::npos;
+}
+
 void Batcher::Recording::Clear() {
     used = 0;
     interrupted = false;
@@ -159,7 +167,7 @@ void Batcher::Clear(const Color* color, const Picture* scissor) {
         recording->Clear();
         recording->interrupted = true;
     }
-    const Picture area = BindTarget(view->target);
+    const Picture area = Bind(view->target);
     // A scissored clear is drawn pixel by pixel, so only a letterboxed picture gets one.
     const Picture within = scissor ? *scissor : area;
     Switch(GL_SCISSOR_TEST, scissor || (color && (area.x > 0 || area.y > 0)));
@@ -169,7 +177,7 @@ void Batcher::Clear(const Color* color, const Picture* scissor) {
 }
 
 void Batcher::BlankScreen() {
-    BindTarget(nullptr);
+    Bind(nullptr);
     ClearBound(&Colors::black);
 }
 
@@ -198,7 +206,7 @@ void Batcher::DrawBatch(const Batch& batch) {
     // ends, so a failure here must not be thrown.
     try {
         const StencilState& stencil = batch.key.state.stencil;
-        BindTarget(view->target);
+        Bind(view->target);
         batch.key.shader->Program(VariantOf(batch.key))
             .Use(view->worldToClip, static_cast<float>(Time::Now()));
         BindTextures(batch.key);
@@ -212,6 +220,15 @@ void Batcher::DrawBatch(const Batch& batch) {
     } catch (const std::runtime_error& error) {
         Log::Error("shader \"" + batch.key.shader->name + "\" " + error.what());
     }
+}
+
+Picture Batcher::Bind(const RenderTexture* target) {
+    // A software renderer that is to read a texture which a picture handed to it still draws
+    // into waits for every picture handed to it until then. So a texture is finished before
+    // GL is pointed elsewhere, and that wait is for the texture alone.
+    if (inSoftware && boundTexture && boundTexture != target) glFinish();
+    boundTexture = target;
+    return BindTarget(target);
 }
 
 bool Batcher::IsRecording() const {

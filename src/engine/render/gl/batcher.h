@@ -17,6 +17,9 @@ namespace Engine {
 /// Points GL at a render texture, or for null at the screen, and returns the area to draw in.
 Picture BindTarget(const RenderTexture* target);
 
+/// Whether GL shades on this machine's processors, and not on a GPU.
+bool RendersInSoftware();
+
 /// Gathers world-space triangles until something changes that a draw call cannot span. One stream
 /// of vertices serves quads, meshes and lines alike, and its memory is kept from frame to frame.
 class Batcher {
@@ -119,7 +122,7 @@ public:
     static Sampling SamplingOf(const Key& batchKey);
 
     /// Blanks the host's whole framebuffer, the letterbox included.
-    static void BlankScreen();
+    void BlankScreen();
 
     /// One clear pixel, for a texture that must read as nothing when it is not given.
     const Texture& ClearTexture() const { return clear; }
@@ -128,11 +131,14 @@ public:
 
 private:
     bool IsRecording() const;
+    Picture Bind(const RenderTexture* target);
     void DrawBatch(const Batch& batch);
     void BindTextures(const Key& batchKey);
     void UploadVertices(const Batch& batch);
 
     const View* view = nullptr;
+    const RenderTexture* boundTexture = nullptr;  ///< the target last bound, if a texture
+    const bool inSoftware = RendersInSoftware();
     Recording* recording = nullptr;
     const View* recordedView = nullptr;
     Batch open;  ///< the one being gathered

@@ -94,7 +94,7 @@ TEST_F(GraphicsTest, ShapesThatOnlyTestTheStencilShareABatchInATexture) {
 }
 
 TEST_F(GraphicsTest, InSoftwareATextureIsDrawnBeforeTheScreenIsDrawnOn) {
-    if (!RendersInSoftware()) GTEST_SKIP() << "a GPU reads a texture without waiting for it";
+    if (!RendersInSoftware()) GTEST_SKIP() << "a GPU reads a texture without the program waiting";
     const Ref<Camera> hidden = AddCamera();
     hidden->SetEnabled(false);
     hidden->cullingMask = LayerMask::Of(5);
@@ -107,7 +107,7 @@ TEST_F(GraphicsTest, InSoftwareATextureIsDrawnBeforeTheScreenIsDrawnOn) {
         layer->GetSceneObject()->SetLayer(5);
     }
     hidden->Render();
-    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    const GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     camera->Render();
     EXPECT_EQ(glClientWaitSync(drawn, 0, 0), static_cast<GLenum>(GL_ALREADY_SIGNALED));
     glDeleteSync(drawn);

@@ -224,8 +224,8 @@ void Batcher::DrawBatch(const Batch& batch) {
 
 Picture Batcher::Bind(const RenderTexture* target) {
     // A software renderer that is to read a texture which a picture handed to it still draws
-    // into waits for every picture handed to it until then. So a texture is finished before
-    // GL is pointed elsewhere, and that wait is for the texture alone.
+    // into waits for every picture handed to it until then. So a texture is finished here, before
+    // the pictures for other targets are queued behind it.
     if (inSoftware && boundTexture && boundTexture != target) glFinish();
     boundTexture = target;
     return BindTarget(target);

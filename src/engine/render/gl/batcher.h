@@ -17,7 +17,8 @@ namespace Engine {
 /// Points GL at a render texture, or for null at the screen, and returns the area to draw in.
 Picture BindTarget(const RenderTexture* target);
 
-/// Whether GL shades on this machine's processors, and not on a GPU.
+/// Whether GL is one of Mesa's renderers that shade on this machine's processors, "llvmpipe" or
+/// "softpipe", rather than a GPU. It asks the current context.
 bool RendersInSoftware();
 
 /// Gathers world-space triangles until something changes that a draw call cannot span. One stream
@@ -137,8 +138,8 @@ private:
     void UploadVertices(const Batch& batch);
 
     const View* view = nullptr;
-    const RenderTexture* boundTexture = nullptr;  ///< the target last bound, if a texture
-    const bool inSoftware = RendersInSoftware();
+    const RenderTexture* boundTexture = nullptr;  ///< the target that it last bound, if a texture
+    const bool inSoftware = Screen::HasGraphics() && RendersInSoftware();
     Recording* recording = nullptr;
     const View* recordedView = nullptr;
     Batch open;  ///< the one being gathered

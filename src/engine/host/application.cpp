@@ -12,6 +12,7 @@
 #include "engine/physics/auto_simulation.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/register_types.h"
+#include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/graphics.h"
 #include "engine/render/particle_system.h"
@@ -109,6 +110,7 @@ void Application::RunFrame(float frameTime) {
 }
 
 void Application::Draw() {
+    if (const Ref<Camera> main = Camera::Main()) main->shownArea = UiFrame::ShownWorld();
     Graphics::DrawCameras();
     UiFrame::Draw();
 }

@@ -94,6 +94,11 @@ public:
     /// Layers whose drawing seldom changes. The first run of their shapes in the drawing order is
     /// kept in a texture from frame to frame, and only what changes in it is drawn again.
     LayerMask stillLayers;
+    /// The part of the picture, in shares of it from its bottom left, that is not hidden under
+    /// something opaque drawn after the camera. Its renderers draw nothing outside it, though the
+    /// camera clears all of it. The frame sets the main camera's from the images that hide the
+    /// world.
+    Rect shownArea = Rect::Unit();
 
     /// What the camera keeps of its still layers.
     StillDrawing& Still() const { return *still; }

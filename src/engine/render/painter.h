@@ -30,6 +30,10 @@ struct SpriteQuad {
     Rect shown{0, 0, 1, 1};  ///< the part of the rectangle that is drawn, as shares of it
 };
 
+/// Local units to a pixel of the sprite as the quad draws it, or of its border if it has one.
+/// Borders that would overlap shrink, on both axes alike so that round corners stay round.
+Vector2 UnitsPerSpritePixel(const Sprite& sprite, const SpriteQuad& quad);
+
 /// A line that faces the camera, with soft edges.
 struct Stroke {
     std::span<const Vector3> points;

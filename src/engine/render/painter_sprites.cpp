@@ -26,8 +26,8 @@ struct Slices {
     }
 };
 
-/// Local units to a pixel of the sprite, or of its border if it has one. Borders that would overlap
-/// shrink, on both axes alike so that round corners stay round.
+}  // namespace
+
 Vector2 UnitsPerSpritePixel(const Sprite& sprite, const SpriteQuad& quad) {
     const Vector2 borders = sprite.GetBorder().low + sprite.GetBorder().high;
     const Vector2 room = glm::abs(quad.rect.Size());
@@ -41,8 +41,6 @@ Vector2 UnitsPerSpritePixel(const Sprite& sprite, const SpriteQuad& quad) {
     }
     return units;
 }
-
-}  // namespace
 
 void Painter::Draw(const Sprite& sprite, const SpriteQuad& quad) {
     DrawSliced(sprite, quad, 0);

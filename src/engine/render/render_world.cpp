@@ -69,7 +69,9 @@ void RenderWorld::Remove(Renderer& renderer) {
 }
 
 void RenderWorld::Render(const Camera& camera) {
-    Painter painter(camera.GetView());
+    View view = camera.GetView();
+    view.shown = camera.shownArea;
+    Painter painter(view);
     if (camera.clear == CameraClear::SolidColor) painter.Clear(camera.backgroundColor);
 
     Collect(camera, painter.GetView().forward);

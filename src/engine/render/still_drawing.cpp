@@ -193,7 +193,7 @@ void StillDrawing::Redraw(std::size_t count, const View& view, const Area& area)
 }
 
 void StillDrawing::Show(const View& view) const {
-    Painter onto(View{Matrix4(1), view.forward, view.target});
+    Painter onto(View{Matrix4(1), view.forward, view.target, view.shown});
     onto.Draw(Quad{.rect = {-1, -1, 2, 2}, .texture = texture.get()});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/rect.h"
 #include "engine/math/vector.h"
 
 namespace Engine {
@@ -11,6 +12,9 @@ struct View {
     Matrix4 worldToClip;
     Vector3 forward = Axis::forward;
     const RenderTexture* target = nullptr;  ///< null for the screen
+    /// The part of the picture that shows what is drawn, in shares of it from its bottom left.
+    /// Nothing is drawn outside it.
+    Rect shown = Rect::Unit();
 
     /// The screen, with world positions that are pixels from its bottom left.
     static View OfScreen();

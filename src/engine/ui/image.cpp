@@ -42,4 +42,20 @@ void Image::Paint(Painter& painter) {
     }
 }
 
+std::optional<Rect> Image::OpaqueBand() const {
+    if (!hidesWorld || !IsRunning() || !sprite || fillAmount < 1 || preserveAspect ||
+        GetColor().a < 1)
+        return std::nullopt;
+    const Matrix4 toWorld = GetTransform()->LocalToWorld();
+    if (toWorld[0][1] != 0 || toWorld[1][0] != 0) return std::nullopt;
+    const Rect rect = LocalRect();
+    const float units = UnitsPerSpritePixel(*sprite, {rect, GetColor(), borderScale}).y;
+    const Vector2 low = rect.Min() + Vector2(0, sprite->GetBorder().low.y * units);
+    const Vector2 high = rect.Max() - Vector2(0, sprite->GetBorder().high.y * units);
+    if (high.y <= low.y) return std::nullopt;
+    const Vector2 a(toWorld * Vector4(low, 0, 1));
+    const Vector2 b(toWorld * Vector4(high, 0, 1));
+    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 
@@ -22,15 +24,24 @@ public:
 
     void Paint(Painter& painter) override;
 
+    /// Where, in world units, it covers all that lies behind it from one side of its rectangle to
+    /// the other: its rectangle less its sprite's top and bottom border. None unless it
+    /// `hidesWorld`, is running, is drawn whole in an opaque colour and is not turned.
+    std::optional<Rect> OpaqueBand() const;
+
     FillOrigin fillOrigin = FillOrigin::Left;
     bool preserveAspect = false;  ///< fits the sprite into the rectangle instead of stretching it
     float borderScale = 1;        ///< for tighter or rounder corners from the same sprite
+    /// The image's sprite is opaque but in its corner cells, so that the world behind the rest
+    /// of an overlay image that spans the screen need not be drawn.
+    bool hidesWorld = false;
 
 private:
     std::shared_ptr<Sprite> sprite;
     float fillAmount = 1;
 
-    ENGINE_DESCRIBE(Image, (Graphic), sprite, fillAmount, fillOrigin, preserveAspect, borderScale)
+    ENGINE_DESCRIBE(Image, (Graphic), sprite, fillAmount, fillOrigin, preserveAspect, borderScale,
+                    hidesWorld)
 };
 
 }  // namespace Engine

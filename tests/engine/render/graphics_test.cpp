@@ -7,6 +7,7 @@
 #include "engine/render/debug_lines.h"
 #include "engine/render/gizmos.h"
 #include "engine/render/gl/batcher.h"
+#include "engine/render/still_drawing.h"
 #include "engine/render/texture2d.h"
 #include "support/picture_test.h"
 
@@ -74,6 +75,45 @@ TEST_F(GraphicsTest, ACameraRendersOnRequestIntoATextureThatAQuadShows) {
     Shoot();
     EXPECT_THAT(At(-0.5F, -5.5F), IsColor(Colors::red));
     EXPECT_THAT(At(0.5F, -4.5F), IsColor(Colors::blue));
+}
+
+TEST_F(GraphicsTest, ACameraDrawsOnlyWhereItsPictureIsShown) {
+    // Into a texture, laid on the screen by a quad.
+    const auto texture = std::make_shared<RenderTexture>(64, 64);
+    const Ref<Camera> hidden = AddCamera();
+    hidden->SetEnabled(false);
+    hidden->orthographicSize = 2;
+    hidden->cullingMask = LayerMask::Of(5);
+    hidden->backgroundColor = Colors::clear;
+    hidden->targetTexture = texture;
+    hidden->shownArea = {0.5F, 0, 0.5F, 1};
+    camera->cullingMask = ~hidden->cullingMask;
+    camera->backgroundColor = Colors::blue;
+    const auto subject = AddSquare({0, 0, 0}, Colors::red);
+    subject->GetSceneObject()->SetLayer(5);
+    subject->GetTransform()->SetLocalScale(Vector3(8));
+    AddSquare({0, -5, 0}, Colors::white)->OwnMaterial()->SetMainTexture(texture);
+    hidden->Render();
+    Shoot();
+    EXPECT_THAT(At(0.5F, -4.5F), IsColor(Colors::red));
+    EXPECT_THAT(At(-0.5F, -4.5F), IsColor(Colors::blue));
+
+    // On the screen, where the frame leaves the main camera's whole picture shown: both the kept
+    // layers and what is drawn after them stop at the edge of the area.
+    camera->stillLayers = LayerMask::Of(6);
+    AddSquare({-3, 0, 1}, Colors::green)->GetSceneObject()->SetLayer(6);
+    AddSquare({3, 0, 0}, Colors::yellow);
+    camera->shownArea = {0, 0.5F, 1, 0.5F};
+    for (int frame = 0; frame < 2;
+         ++frame) {  // the first draws the kept layers, the next reuses them
+        camera->Render();
+        picture = Graphics::CaptureScreen();
+        EXPECT_THAT(At(-3, 0.5F), IsColor(Colors::green));
+        EXPECT_THAT(At(-3, -0.5F), IsColor(Colors::blue));
+        EXPECT_THAT(At(3, 0.5F), IsColor(Colors::yellow));
+        EXPECT_THAT(At(3, -0.5F), IsColor(Colors::blue));
+    }
+    EXPECT_EQ(camera->Still().RedrawnPixels(), 0);
 }
 
 TEST_F(GraphicsTest, ShapesThatOnlyTestTheStencilShareABatchInATexture) {

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/text/mesh_text.h"
 #include "engine/render/texture2d.h"
@@ -167,6 +168,57 @@ TEST_F(UiDrawing, AWorldSpaceCanvasIsSeenAndPressedThroughTheCamera) {
     EXPECT_EQ(Extent(red), (Rect{120, 430, 100, 100}));
     EXPECT_TRUE(EventSystem::TargetAt({125, 480}));
     EXPECT_FALSE(EventSystem::TargetAt(middle));
+}
+
+TEST_F(UiDrawing, AnImageThatHidesTheWorldKeepsTheMainCameraOffTheRowsItCoversWhole) {
+    const Ref<Camera> main =
+        engine.Spawn(R"({"position": [0, 0, -10], "Camera": {"orthographic": true}})")
+            ->GetBehaviour<Camera>();
+    // A bar 200 pixels high, 40 of them off the screen, with round corners 33 pixels high.
+    struct Bar {
+        std::string name = "Bottom";
+        std::string image;   ///< more of its image
+        std::string object;  ///< more of its object
+        std::string width = "0";
+        std::string hides = "true";
+
+        std::string Json() const {
+            const std::string edge = name == "Top" ? "1" : "0";
+            const std::string offset = name == "Top" ? "80" : "-80";
+            return "\"" + name + R"(": {"rect": {"anchorMin": [0, )" + edge +
+                   R"(], "anchorMax": [1, )" + edge + R"(], "pivot": [0.5, )" + edge +
+                   R"(], "anchoredPosition": [0, )" + offset + R"(], "sizeDelta": [)" + width +
+                   R"(, 400]}, "Image": {"sprite": "art/ui/rounded.svg", "hidesWorld": )" + hides +
+                   image + "}" + object + "}";
+        }
+    };
+    const float hidden = 127.0F / 960;
+    const struct {
+        std::string children;
+        float low;
+        float high;
+    } cases[] = {
+        {Bar{}.Json(), hidden, 1},
+        {Bar{.name = "Top"}.Json(), 0, 1 - hidden},
+        {Bar{}.Json() + ", " + Bar{.name = "Top"}.Json(), hidden, 1 - hidden},
+        // Whatever lets the world show through, or may change the image as it is drawn.
+        {Bar{.hides = "false"}.Json(), 0, 1},
+        {Bar{.width = "-2"}.Json(), 0, 1},
+        {Bar{.image = R"(, "color": "#ffffffc0")"}.Json(), 0, 1},
+        {Bar{.object = R"(, "active": false)"}.Json(), 0, 1},
+        {Bar{.object = R"(, "Button": {})"}.Json(), 0, 1},
+        {Bar{.object = R"(, "Mask": {})"}.Json(), 0, 1},
+    };
+    for (const auto& [children, low, high] : cases) {
+        SCOPED_TRACE(children);
+        Show(children);
+        engine.Step();
+        EXPECT_NEAR(main->shownArea.y, low, 1e-4F);
+        EXPECT_NEAR(main->shownArea.y + main->shownArea.height, high, 1e-4F);
+        EXPECT_EQ(main->shownArea.x, 0);
+        EXPECT_EQ(main->shownArea.width, 1);
+        root->SetActive(false);
+    }
 }
 
 TEST_F(UiDrawing, ImmediateLabelsCountFromTheTopLeftThroughAreaAndMatrix) {

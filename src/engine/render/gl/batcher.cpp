@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -93,6 +94,23 @@ Picture BindTarget(const RenderTexture* target) {
     return area;
 }
 
+std::optional<Picture> Within(const Picture& area, const Rect& shown, const Picture* scissor) {
+    if (shown == Rect::Unit() && !scissor) return std::nullopt;
+    const auto pixel = [](int start, int length, float share) {
+        return start + RoundToInt(Clamp01(share) * static_cast<float>(length));
+    };
+    glm::ivec2 low(pixel(area.x, area.width, shown.x), pixel(area.y, area.height, shown.y));
+    glm::ivec2 high(pixel(area.x, area.width, shown.x + shown.width),
+                    pixel(area.y, area.height, shown.y + shown.height));
+    if (scissor) {
+        low = glm::max(low, glm::ivec2(scissor->x, scissor->y));
+        high =
+            glm::min(high, glm::ivec2(scissor->x + scissor->width, scissor->y + scissor->height));
+    }
+    high = glm::max(high, low);
+    return Picture{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 bool RendersInSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view renderer = name ? name : "";
@@ -144,13 +162,7 @@ void Batcher::RecordInto(Recording* into) {
 
 void Batcher::Draw(const Batch& batch, const Picture* scissor) {
     Flush();
-    if (batch.indices.empty()) return;
-    if (scissor) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
-    }
-    DrawBatch(batch);
-    glDisable(GL_SCISSOR_TEST);
+    if (!batch.indices.empty()) DrawBatch(batch, scissor);
 }
 
 void Batcher::Submit() {
@@ -200,13 +212,15 @@ void Batcher::Flush() {
     open.indices.clear();
 }
 
-void Batcher::DrawBatch(const Batch& batch) {
+void Batcher::DrawBatch(const Batch& batch, const Picture* scissor) {
     assert(view);
     // Only one variant of the shader was compiled when it was loaded. A painter flushes as it
     // ends, so a failure here must not be thrown.
     try {
         const StencilState& stencil = batch.key.state.stencil;
-        Bind(view->target);
+        const std::optional<Picture> within = Within(Bind(view->target), view->shown, scissor);
+        Switch(GL_SCISSOR_TEST, within.has_value());
+        if (within) glScissor(within->x, within->y, within->width, within->height);
         batch.key.shader->Program(VariantOf(batch.key))
             .Use(view->worldToClip, static_cast<float>(Time::Now()));
         BindTextures(batch.key);
@@ -220,6 +234,7 @@ void Batcher::DrawBatch(const Batch& batch) {
     } catch (const std::runtime_error& error) {
         Log::Error("shader \"" + batch.key.shader->name + "\" " + error.what());
     }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 Picture Batcher::Bind(const RenderTexture* target) {

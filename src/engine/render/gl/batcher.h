@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,10 @@ namespace Engine {
 
 /// Points GL at a render texture, or for null at the screen, and returns the area to draw in.
 Picture BindTarget(const RenderTexture* target);
+
+/// The pixels of `area` that lie in the `shown` shares of it and within `scissor` if one is given;
+/// none when that is all of it.
+std::optional<Picture> Within(const Picture& area, const Rect& shown, const Picture* scissor);
 
 /// Whether GL is one of Mesa's renderers that shade on this machine's processors, "llvmpipe" or
 /// "softpipe", rather than a GPU. It asks the current context.
@@ -133,7 +138,7 @@ public:
 private:
     bool IsRecording() const;
     Picture Bind(const RenderTexture* target);
-    void DrawBatch(const Batch& batch);
+    void DrawBatch(const Batch& batch, const Picture* scissor = nullptr);
     void BindTextures(const Key& batchKey);
     void UploadVertices(const Batch& batch);
 

@@ -4,6 +4,7 @@
 #include "engine/render/primitives.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/ui_frame.h"
 
 namespace QuarnPlugins::MetaBalls {
 namespace {
@@ -31,6 +32,8 @@ void MetaBallCanvasMono::Setup() {
 }
 
 void MetaBallCanvasMono::Draw() {
+    // Its picture is the main camera's, so the same part of it is hidden.
+    renderCamera->shownArea = Engine::UiFrame::ShownWorld();
     renderCamera->Render();
     const Engine::DrawnCells& drawn = renderCamera->Drawn();
     FitQuad([&](int column, int row) { return drawn.Contains(column, row); });

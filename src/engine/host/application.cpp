@@ -110,7 +110,11 @@ void Application::RunFrame(float frameTime) {
 }
 
 void Application::Draw() {
-    if (const Ref<Camera> main = Camera::Main()) main->shownArea = UiFrame::ShownWorld();
+    // The overlay canvases are drawn over every camera that draws on the screen.
+    const Rect shown = UiFrame::ShownWorld();
+    for (const Ref<Camera> camera : Camera::All()) {
+        if (!camera->targetTexture) camera->shownArea = shown;
+    }
     Graphics::DrawCameras();
     UiFrame::Draw();
 }

@@ -95,9 +95,9 @@ public:
     /// kept in a texture from frame to frame, and only what changes in it is drawn again.
     LayerMask stillLayers;
     /// The part of the picture, in shares of it from its bottom left, that is not hidden under
-    /// something opaque drawn after the camera. Its renderers draw nothing outside it, though the
-    /// camera clears all of it. The frame sets the main camera's from the images that hide the
-    /// world.
+    /// something opaque drawn after the camera. Its renderers draw nothing on the picture outside
+    /// it, though the camera clears all of it, and its still layers are kept whole. The frame sets
+    /// it for every camera that draws on the screen, from the images that hide the world.
     Rect shownArea = Rect::Unit();
 
     /// What the camera keeps of its still layers.

@@ -13,7 +13,7 @@ struct View {
     Vector3 forward = Axis::forward;
     const RenderTexture* target = nullptr;  ///< null for the screen
     /// The part of the picture that shows what is drawn, in shares of it from its bottom left.
-    /// Nothing is drawn outside it.
+    /// Nothing is drawn on the picture outside it.
     Rect shown = Rect::Unit();
 
     /// The screen, with world positions that are pixels from its bottom left.

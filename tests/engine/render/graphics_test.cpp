@@ -86,7 +86,6 @@ TEST_F(GraphicsTest, ACameraDrawsOnlyWhereItsPictureIsShown) {
     hidden->cullingMask = LayerMask::Of(5);
     hidden->backgroundColor = Colors::clear;
     hidden->targetTexture = texture;
-    hidden->shownArea = {0.5F, 0, 0.5F, 1};
     camera->cullingMask = ~hidden->cullingMask;
     camera->backgroundColor = Colors::blue;
     const auto subject = AddSquare({0, 0, 0}, Colors::red);
@@ -94,25 +93,36 @@ TEST_F(GraphicsTest, ACameraDrawsOnlyWhereItsPictureIsShown) {
     subject->GetTransform()->SetLocalScale(Vector3(8));
     AddSquare({0, -5, 0}, Colors::white)->OwnMaterial()->SetMainTexture(texture);
     hidden->Render();
+    hidden->shownArea = {0.5F, 0, 0.5F, 1};
+    hidden->Render();
     Shoot();
     EXPECT_THAT(At(0.5F, -4.5F), IsColor(Colors::red));
-    EXPECT_THAT(At(-0.5F, -4.5F), IsColor(Colors::blue));
+    EXPECT_THAT(At(-0.5F, -4.5F), IsColor(Colors::blue));  // cleared all the same
 
-    // On the screen, where the frame leaves the main camera's whole picture shown: both the kept
-    // layers and what is drawn after them stop at the edge of the area.
+    // On the screen, drawn by hand, as a frame gives the screen's cameras the area that the overlay
+    // leaves: both the kept layers and what is drawn after them stop at the edge of the area.
     camera->stillLayers = LayerMask::Of(6);
     AddSquare({-3, 0, 1}, Colors::green)->GetSceneObject()->SetLayer(6);
     AddSquare({3, 0, 0}, Colors::yellow);
-    camera->shownArea = {0, 0.5F, 1, 0.5F};
-    for (int frame = 0; frame < 2;
-         ++frame) {  // the first draws the kept layers, the next reuses them
+    const auto look = [&](const Rect& shown) {
+        camera->shownArea = shown;
         camera->Render();
         picture = Graphics::CaptureScreen();
+    };
+    // The first draws the kept layers, the next reuses them.
+    for (int frame = 0; frame < 2; ++frame) {
+        look({0, 0.5F, 1, 0.5F});
         EXPECT_THAT(At(-3, 0.5F), IsColor(Colors::green));
         EXPECT_THAT(At(-3, -0.5F), IsColor(Colors::blue));
         EXPECT_THAT(At(3, 0.5F), IsColor(Colors::yellow));
         EXPECT_THAT(At(3, -0.5F), IsColor(Colors::blue));
     }
+    EXPECT_EQ(camera->Still().RedrawnPixels(), 0);
+
+    // What the area hid of the kept layers was kept all the same.
+    look(Rect::Unit());
+    EXPECT_THAT(At(-3, -0.5F), IsColor(Colors::green));
+    EXPECT_THAT(At(3, -0.5F), IsColor(Colors::yellow));
     EXPECT_EQ(camera->Still().RedrawnPixels(), 0);
 }
 

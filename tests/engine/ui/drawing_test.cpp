@@ -208,6 +208,12 @@ TEST_F(UiDrawing, AnImageThatHidesTheWorldKeepsTheMainCameraOffTheRowsItCoversWh
         {Bar{.object = R"(, "active": false)"}.Json(), 0, 1},
         {Bar{.object = R"(, "Button": {})"}.Json(), 0, 1},
         {Bar{.object = R"(, "Mask": {})"}.Json(), 0, 1},
+        {Bar{.image = R"(, "fillAmount": 0.99)"}.Json(), 0, 1},
+        {Bar{.image = R"(, "preserveAspect": true)"}.Json(), 0, 1},
+        {Bar{.object = R"(, "rotation": [0, 0, 2])", .width = "200"}.Json(), 0, 1},
+        {R"("Pressable": {"rect": {"anchorMin": 0, "anchorMax": 1}, "Button": {}, "children": {)" +
+             Bar{}.Json() + "}}",
+         0, 1},
     };
     for (const auto& [children, low, high] : cases) {
         SCOPED_TRACE(children);

@@ -3,6 +3,7 @@
 #include "driver/game.h"
 #include "engine/content/scene_loading.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "game/play/fluid/fluid_comp.h"
 #include "game/play/prototypes/border_test_mono.h"
@@ -99,6 +100,25 @@ TEST(MetaballTest, PoursBurstsOfFiftyWhileThePointerIsHeld) {
     EXPECT_EQ(blobs().size(), 50U);
     for (const auto blob : blobs())
         EXPECT_FLOAT_EQ(blob->Radius(), blob->GetTransform()->LocalScale().x / 10);
+}
+
+TEST(MetaballTest, LookTheSameUpToTheEdgeOfAnImageThatHidesThem) {
+    // Water falls down the screen's left edge, past the bar's round corner and into the rows that
+    // the bar hides, 33 pixels below its top.
+    const auto poured = [](const std::string& hides) {
+        Game game({.graphics = true});
+        game.LoadSceneText(R"({"template": "scenes/examples/metaballs.json", "children": {"Cover": {
+            "rect": {}, "Canvas": {}, "children": {"Bar": {"rect": {"anchorMin": 0, "anchorMax": [1, 0],
+                "pivot": [0.5, 0], "anchoredPosition": [0, -80], "sizeDelta": [0, 660]},
+                "Image": {"sprite": "art/ui/rounded.svg", "hidesWorld": )" +
+                           hides + "}}}}}}");
+        game.Press({12, 600});
+        game.Run(1.5s);
+        return Engine::Graphics::CaptureScreen();
+    };
+    const Engine::Bitmap shown = poured("false");
+    const Engine::Bitmap hidden = poured("true");
+    EXPECT_TRUE(shown.pixels == hidden.pixels);
 }
 
 TEST(RigidbodyBenchmark, AveragesTenRunsOfEachRadiusAndThenStops) {

@@ -32,8 +32,11 @@ void MetaBallCanvasMono::Setup() {
 }
 
 void MetaBallCanvasMono::Draw() {
-    // Its picture is the main camera's, so the same part of it is hidden.
-    renderCamera->shownArea = Engine::UiFrame::ShownWorld();
+    // Its picture is the main camera's, so the same part of it is hidden; but for a rim of two of
+    // its pixels, which the quad's filtering reads where the hidden part begins.
+    const Engine::Rect shown = Engine::UiFrame::ShownWorld();
+    const Vector2 rim(2.0F / static_cast<float>(textureSize));
+    renderCamera->shownArea = Engine::Rect::FromMinMax(shown.Min() - rim, shown.Max() + rim);
     renderCamera->Render();
     const Engine::DrawnCells& drawn = renderCamera->Drawn();
     FitQuad([&](int column, int row) { return drawn.Contains(column, row); });

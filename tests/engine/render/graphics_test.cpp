@@ -15,6 +15,24 @@ namespace Engine {
 namespace {
 
 using Testing::IsColor;
+
+/// A camera that draws layer 5 on request into a texture, which a square below the middle of the
+/// screen shows over blue; the screen's camera leaves layer 5 out.
+class TextureTest : public Testing::PictureTest {
+protected:
+    TextureTest() {
+        hidden->SetEnabled(false);
+        hidden->orthographicSize = 2;
+        hidden->cullingMask = LayerMask::Of(5);
+        hidden->backgroundColor = Colors::clear;
+        hidden->targetTexture = texture;
+        camera->cullingMask = ~hidden->cullingMask;
+        camera->backgroundColor = Colors::blue;
+    }
+
+    const std::shared_ptr<RenderTexture> texture = std::make_shared<RenderTexture>(64, 64);
+    const Ref<Camera> hidden = AddCamera();
+};
 using GraphicsTest = Testing::PictureTest;
 
 TEST_F(GraphicsTest, TheFarthestIsDrawnFirstAndAtEqualDepthTheOldest) {
@@ -45,17 +63,7 @@ TEST_F(GraphicsTest, WhatIsMaskedOffScreenOrSwitchedOffCostsNoDrawCall) {
     EXPECT_THAT(At(6.74F, 0), IsColor(Colors::red));
 }
 
-TEST_F(GraphicsTest, ACameraRendersOnRequestIntoATextureThatAQuadShows) {
-    const auto texture = std::make_shared<RenderTexture>(64, 64);
-    const Ref<Camera> hidden = AddCamera();
-    hidden->SetEnabled(false);
-    hidden->orthographicSize = 2;
-    hidden->cullingMask = LayerMask::Of(5);
-    hidden->backgroundColor = Colors::clear;
-    hidden->targetTexture = texture;
-    camera->cullingMask = ~hidden->cullingMask;
-    camera->backgroundColor = Colors::blue;
-
+TEST_F(TextureTest, ACameraRendersOnRequestIntoATextureThatAQuadShows) {
     const auto subject = AddSquare({1, 1, 0}, Colors::red);
     subject->GetSceneObject()->SetLayer(5);
     subject->OwnMaterial()->stencil = {StencilComparison::Equal, 1};  // passes in a texture
@@ -77,17 +85,8 @@ TEST_F(GraphicsTest, ACameraRendersOnRequestIntoATextureThatAQuadShows) {
     EXPECT_THAT(At(0.5F, -4.5F), IsColor(Colors::blue));
 }
 
-TEST_F(GraphicsTest, ACameraDrawsOnlyWhereItsPictureIsShown) {
+TEST_F(TextureTest, ACameraDrawsOnlyWhereItsPictureIsShown) {
     // Into a texture, laid on the screen by a quad.
-    const auto texture = std::make_shared<RenderTexture>(64, 64);
-    const Ref<Camera> hidden = AddCamera();
-    hidden->SetEnabled(false);
-    hidden->orthographicSize = 2;
-    hidden->cullingMask = LayerMask::Of(5);
-    hidden->backgroundColor = Colors::clear;
-    hidden->targetTexture = texture;
-    camera->cullingMask = ~hidden->cullingMask;
-    camera->backgroundColor = Colors::blue;
     const auto subject = AddSquare({0, 0, 0}, Colors::red);
     subject->GetSceneObject()->SetLayer(5);
     subject->GetTransform()->SetLocalScale(Vector3(8));

@@ -51,11 +51,11 @@ void HandleEvents() {
 
 Rect ShownWorld() {
     const Vector2 screen = Screen::Size();
+    if (screen.y <= 0) return Rect::Unit();
     Rows hidden{0, screen.y};
     for (const Ref<Canvas> canvas : Canvas::All()) {
         if (canvas->IsScreenSpaceOverlay()) HideUnder(*canvas->GetSceneObject(), screen.x, hidden);
     }
-    if (screen.y <= 0) return Rect::Unit();
     const float low = std::clamp(hidden.low / screen.y, 0.0F, 1.0F);
     return {0, low, 1, std::max(hidden.high / screen.y - low, 0.0F)};
 }

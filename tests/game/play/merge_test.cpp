@@ -11,6 +11,7 @@
 #include "game/play/pipes/outline_comp.h"
 #include "game/play/pipes/pipe_replacing_system.h"
 #include "game/play/save/level_data.h"
+#include "game/play/shop/shop_comps.h"
 #include "support/points.h"
 
 namespace TheGame::Scripts {
@@ -126,19 +127,46 @@ TEST_F(Merging, APipeWhosePartnerVanishesInFlightGoesBackToWhereItWasPicked) {
     EXPECT_THAT(SavedPositionOf(first), testing::Optional(IsAt(firstSpot)));
 }
 
-TEST_F(Merging, ABoughtPipeWhosePartnerVanishesInFlightIsPaidBack) {
-    game.Press(game.Card(0));
-    const Entity bought = Held();
-    GlideWith(bought, partnerSpot);
-    game.Release();
-    ASSERT_EQ(game.Money(), 1000 - 10);  // charged when it was let go
-    partner.Destroy();
-    game.Run(0.5s);
+TEST_F(Merging, ABoughtPipeWhosePartnerVanishesInFlightLeavesTheShopAsItWas) {
+    const auto shop = [&] {
+        game.Run(0.5s);  // the cards' pictures have turned
+        std::vector<std::tuple<int, std::string, bool>> cards;
+        for (const Entity slotEntity : game.Slots()) {
+            const auto& slot = slotEntity.GetComponent<UI::BuyCardButtonComp>();
+            const auto picture = Quarn::QuarnEcsIntegration::GetGameObject(slot.imageEntity)
+                                     ->GetBehaviour<Engine::Image>();
+            cards.emplace_back(slot.buyCard->idx, slot.priceText->Text(),
+                               picture->GetSprite() == slot.buyCard->image);
+        }
+        const auto reroll = game.All<UI::RerollButtonComp>().at(0);
+        return std::tuple(game.Money(), game.Price(), cards,
+                          reroll.GetComponent<UI::RerollButtonComp>().priceText->Text());
+    };
+    // Inside the price list, and at its end, where the next price is the last one multiplied.
+    int levelNo = 2;
+    for (const std::vector<int>& prices : {std::vector{10, 25, 45}, std::vector{10}}) {
+        Testing::TestBoard board = ThreeStraights();
+        board.prices = prices;
+        Open(board, ++levelNo);
+        const auto before = shop();
 
-    EXPECT_EQ(game.Money(), 1000);
-    EXPECT_FALSE(bought.IsAlive());
-    EXPECT_EQ(game.Pipes().size(), 3);
-    EXPECT_EQ(SavedPositionOf(bought), std::nullopt);
+        game.Press(game.Card(0));
+        const Entity bought = Held();
+        GlideWith(bought, partnerSpot);
+        game.Release();
+        ASSERT_EQ(game.Money(), 1000 - 10);  // charged when it was let go
+        ASSERT_NE(game.Price(), 10);
+        partner.Destroy();
+        EXPECT_EQ(shop(), before) << prices.size();
+        EXPECT_FALSE(bought.IsAlive());
+        EXPECT_EQ(game.Pipes().size(), 3);
+        EXPECT_EQ(SavedPositionOf(bought), std::nullopt);
+
+        LevelData::Save();
+        game.Open(levelNo);
+        game.GetSystem<MoneyCollector::MoneyCollectorSystem>().active = false;
+        EXPECT_EQ(shop(), before) << "saved, " << prices.size();
+    }
 }
 
 TEST_F(Merging, APoppingPartnerCanBePickedAndStopsPopping) {

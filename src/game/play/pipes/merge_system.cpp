@@ -6,6 +6,7 @@
 #include "game/play/pipes/wrong_replacing_effect_system.h"
 #include "game/play/save/level_data.h"
 #include "game/play/save/save_system.h"
+#include "game/play/shop/buy_pipe_system.h"
 
 namespace TheGame::Scripts::Pipe {
 
@@ -51,15 +52,16 @@ void MergeSystem::Absorb(Entity partner, Entity dropped) {
     dropped.Destroy();
 }
 
-// The partner has gone or can rise no further, so the drop is turned away after all, and what was
-// paid for it is given back. Its record goes back at once too, in case the level is closed during
-// the slide.
+// The partner has gone or can rise no further, so the drop is turned away after all, and a purchase
+// is taken back whole: the money, the price and the card. Its record goes back at once too, in case
+// the level is closed during the slide.
 void MergeSystem::CallOff(Entity dropped, const ToMergeEffectComp& flight, Transform& transform) {
     if (flight.toMergeEntity.IsAlive()) flight.toMergeEntity.RemoveTag<Merge::MergeTargetTag>();
     auto* save = manager->GetSystem<Save::SaveSystem>();
     const Vector3 at = transform.Position();
-    if (flight.bought) {
-        LevelData::Earn(flight.price);
+    if (flight.sale) {
+        LevelData::Earn(flight.sale->paid);
+        manager->GetSystem<UI::BuyPipeSystem>()->TakeBack(*flight.sale);
         save->RemovePipe(dropped);
     } else {
         transform.SetPosition(flight.dragStartPos);
@@ -67,7 +69,7 @@ void MergeSystem::CallOff(Entity dropped, const ToMergeEffectComp& flight, Trans
         transform.SetPosition(at);
     }
     dropped.AddComponent(WrongReplacingComp{});
-    PipeReleaseSystem::Refuse(dropped, at, flight.dragStartPos, flight.bought);
+    PipeReleaseSystem::Refuse(dropped, at, flight.dragStartPos, flight.sale.has_value());
     dropped.RemoveComponent<ToMergeEffectComp>();
 }
 

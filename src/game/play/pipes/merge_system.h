@@ -3,6 +3,7 @@
 #include "game/common/level/game_shared_data.h"
 #include "game/play/pipes/pipe_comp.h"
 #include "game/play/pipes/pipe_replacing_system.h"
+#include "game/play/shop/sale.h"
 
 namespace TheGame::Scripts::Merge {
 
@@ -12,8 +13,7 @@ struct ToMergeEffectComp : IComponent {
     Timer timer;
     Vector3 initialPos;
     Vector3 dragStartPos;  ///< where it goes back to if the partner cannot take it after all
-    bool bought = false;   ///< it came from a card and was paid for when it was let go
-    int price = 0;
+    std::optional<UI::Sale> sale;  ///< for a pipe from a card, paid for when it was let go
 
     bool operator==(const ToMergeEffectComp&) const = default;
 };

@@ -137,26 +137,22 @@ void PipeReleaseSystem::DecideReleases() {
 }
 
 void PipeReleaseSystem::StartMerge(Entity pipe, Entity partner, const Vector3& dragStartPos) {
-    const bool bought = pipe.HasComponent<CreateFromPipeMenuComp>();
-    pipe.AddComponent(
-        ToMergeEffectComp{.toMergeEntity = partner,
-                          .timer = Timer(Constants::MergeTime),
-                          .initialPos = GetTransform(pipe)->Position(),
-                          .dragStartPos = dragStartPos,
-                          .bought = bought,
-                          .price = bought ? pipe.GetComponent<CreateFromPipeMenuComp>().price : 0});
+    pipe.AddComponent(ToMergeEffectComp{.toMergeEntity = partner,
+                                        .timer = Timer(Constants::MergeTime),
+                                        .initialPos = GetTransform(pipe)->Position(),
+                                        .dragStartPos = dragStartPos,
+                                        .sale = ChargeIfBought(pipe)});
     if (partner.IsAlive()) {
         partner.AddTag<Merge::MergeTargetTag>();
         Pop(partner);
     }
-    ChargeIfBought(pipe);
     manager->GetSystem<Save::SaveSystem>()->SavePipe(pipe);
 }
 
-void PipeReleaseSystem::ChargeIfBought(Entity pipe) {
-    if (!pipe.HasComponent<CreateFromPipeMenuComp>()) return;
+std::optional<UI::Sale> PipeReleaseSystem::ChargeIfBought(Entity pipe) {
+    if (!pipe.HasComponent<CreateFromPipeMenuComp>()) return std::nullopt;
     LevelData::Spend(pipe.GetComponent<CreateFromPipeMenuComp>().price);
-    manager->GetSystem<UI::BuyPipeSystem>()->RefreshCard(pipe);
+    return manager->GetSystem<UI::BuyPipeSystem>()->RefreshCard(pipe);
 }
 
 }  // namespace TheGame::Scripts::Pipe

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/play/pipes/pipe_replacing_system.h"
+#include "game/play/shop/sale.h"
 
 namespace TheGame::Scripts::Pipe {
 
@@ -58,7 +59,7 @@ private:
     void ClearOutcomes();
     void DecideReleases();
     void StartMerge(Entity pipe, Entity partner, const Vector3& dragStartPos);
-    void ChargeIfBought(Entity pipe);
+    std::optional<UI::Sale> ChargeIfBought(Entity pipe);
 
     Filter<PipeReplacingComp, PipeComp, TransformComp> pipeReleaseFilter =
         Filter<PipeReplacingComp, PipeComp, TransformComp>().Tag<PipeReleaseTag>();

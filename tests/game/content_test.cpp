@@ -157,6 +157,26 @@ TEST(GameContent, EverySceneAndTemplateLoadsAndPassesValidation) {
     }
 }
 
+// Such mistakes show only once the file's objects exist: what a clip moves, what corners make.
+TEST(GameContent, AMistakeFoundOnlyAfterReadingNamesItsFileAndObject) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("Tap": {"Animator": {"states": [{"name": "Open", "clip": "animations/tap_open.json"}]}})",
+         R"(scenes/broken.json: Tap: the state "Open" moves "Model/Handle", which does not exist)"},
+        {R"("Map": {"children": {"South": {"template": "templates/region.json",
+             "RegionShape": {"outline": [[0, 0], [6, 6], [6, 0], [0, 3]]}}}})",
+         "scenes/broken.json: Map/South: the outline crosses itself"},
+        {R"("South": {"template": "templates/region.json", "RegionShape": {"outline": [[0, 0], [1, 1]]}})",
+         "scenes/broken.json: South: a region's outline encloses nothing"}};
+    Game game;
+    for (const auto& [objects, error] : cases) {
+        game.WriteContent("scenes/broken.json", std::string(R"({"children": {)") + objects + "}}");
+        const auto load = Engine::Scenes::LoadAsync("scenes/broken.json");
+        game.RunUntil([&] { return load->isDone; });
+        EXPECT_TRUE(load->failed);
+        EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(error));
+    }
+}
+
 TEST(GameContent, EveryKindOfPipeHasACardInTheSandboxAndKeepsTheGeometryRules) {
     Game game;
     game.Open(0);

@@ -68,7 +68,7 @@ AnimatorStateInfo Animator::CurrentState(int layer) const {
             static_cast<float>(playback.time / LengthOf(playback))};
 }
 
-void Animator::Awake() {
+void Animator::CheckStates() const {
     for (const AnimatorState& state : states) {
         const auto dangling = [&](const std::string& verb, const std::string& name) {
             std::string text = "the state \"" + state.name + "\" ";

@@ -59,6 +59,10 @@ public:
     std::vector<AnimatorState> states;  ///< not to be shortened while it plays
     bool ikPass = false;
 
+    /// Refuses a state that leads to no state, or a clip that moves an object that is not there,
+    /// while the file that says so is still known.
+    void OnAfterRead() const { CheckStates(); }
+
 private:
     struct Playback {
         static constexpr int none = -1;
@@ -75,10 +79,12 @@ private:
         bool atRest = false;  ///< the last pose is written; other code may move the objects now
     };
 
-    void Awake() override;
+    /// Checked again on waking, for an animator that code has set up.
+    void Awake() override { CheckStates(); }
     void OnEnable() override;
     void OnDisable() override;
 
+    void CheckStates() const;
     int FindState(int stateHash, int layer) const;
     float LengthOf(const Playback& playback) const;
     Layer& Enter(int state, float fadeDuration);

@@ -121,14 +121,18 @@ TEST_F(AnimatorTest, AnEventMayDestroyTheAnimatorAndTheOtherListeners) {
     EXPECT_FALSE(animator);
 }
 
-TEST_F(AnimatorTest, ReportsMalformedTracksAndNamesThatLeadNowhere) {
-    for (const std::string track : {R"({"times": [0, 1], "alpha": [1]})", R"({"times": [1, 0]})"}) {
-        EXPECT_THROW(Animate(R"({"clip": {"tracks": [)" + track + "]}}"), ContentError) << track;
+TEST_F(AnimatorTest, RefusesMalformedTracksAndNamesThatLeadNowhere) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"clip": {"tracks": [{"times": [0, 1], "alpha": [1]}]}})", "1 values for 2 times"},
+        {R"({"clip": {"tracks": [{"times": [1, 0]}]}})", "the times do not ascend"},
+        {R"({"name": "Wave", "clip": {"tracks": [{"path": "Thumb"}]}})",
+         R"(Hand: the state "Wave" moves "Thumb", which does not exist)"},
+        {R"({"name": "Intro", "next": "Outro"})",
+         R"(Hand: the state "Intro" leads to "Outro", which does not exist)"}};
+    for (const auto& [states, message] : cases) {
+        EXPECT_THAT([&] { Animate(states); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
     }
-    Animate(R"({"clip": {"tracks": [{"path": "Thumb"}]}})");
-    EXPECT_THAT(engine.TakeErrors(), ElementsAre(testing::HasSubstr("Thumb")));
-    Animate(R"({"name": "Intro", "next": "Outro"})");
-    EXPECT_THAT(engine.TakeErrors(), ElementsAre(testing::HasSubstr("Outro")));
 }
 
 }  // namespace

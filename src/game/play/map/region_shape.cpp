@@ -1,11 +1,16 @@
 #include "game/play/map/region_shape.h"
 
+#include "engine/math/triangulation.h"
 #include "engine/physics3d/collider.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
 #include "game/play/map/region_meshes.h"
 
 namespace TheGame::Scripts::WorldMap {
+
+void RegionShape::OnAfterRead() const {
+    Engine::Triangulate(RegionMeshes::FieldEdge(outline));
+}
 
 void RegionShape::LateUpdate() {
     const auto field = GetSceneObject()->GetBehaviour<Engine::MeshRenderer>();

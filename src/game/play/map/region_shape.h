@@ -27,6 +27,8 @@ public:
     static constexpr Engine::Property growth{"_Growth"};
 
     void OnValidate() override { Build(); }
+    /// Refuses an outline that cannot make a field while the file that gives it is still known.
+    void OnAfterRead() const;
 
     std::vector<Engine::Vector2> outline;  ///< in either direction; it must not cross itself
     std::vector<ShoreBand> shores;

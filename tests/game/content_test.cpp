@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -31,6 +32,8 @@ using namespace std::chrono_literals;
 using namespace TheGame::Scripts;
 using QuarnGame::SceneManagement::CustomSceneManager::LoadLevelList;
 using QuarnPlugins::Spline::BezierSpline;
+
+using BuyCard = QuarnGame::BuyCardsScriptableObj;
 
 constexpr int tutorialLevel = 1;
 
@@ -177,9 +180,8 @@ TEST(GameContent, AMistakeFoundOnlyAfterReadingNamesItsFileAndObject) {
     }
 }
 
-TEST(GameContent, EveryKindOfPipeHasACardInTheSandboxAndKeepsTheGeometryRules) {
-    Game game;
-    game.Open(0);
+/// Of the sandbox, which is open.
+void ExpectEveryKindSoldAndSound() {
     const auto shop = Engine::FindBehaviour<QuarnGame::GameSharedDataMono>()->pipeData;
     const auto& sandbox =
         Engine::FindBehaviour<QuarnGame::LevelSettingsMono>()->levelSettings->levelPipeSets;
@@ -190,7 +192,12 @@ TEST(GameContent, EveryKindOfPipeHasACardInTheSandboxAndKeepsTheGeometryRules) {
         const ObjectTemplate kind = Engine::Content::LoadTemplate(path);
         const auto pipe = kind->GetBehaviour<Pipe::PipeSerialized>();
         ASSERT_TRUE(pipe->buyCard);
-        EXPECT_EQ(shop->GetBuyCard(pipe->buyCard->idx), pipe->buyCard);
+        const BuyCard& card = *pipe->buyCard;
+        const std::shared_ptr<BuyCard> first = shop->GetBuyCard(card.idx);
+        ASSERT_TRUE(first) << "the card is not in allBuyCardsInGame";
+        // Saves name a kind by its idx, so a pipe of the later card would come back as the earlier.
+        EXPECT_TRUE(first.get() == &card) << "idx " << card.idx << " is taken twice: by \""
+                                          << first->name << "\" and by \"" << card.name << '"';
         EXPECT_EQ(pipe->buyCard->pipePrefab, kind);
         EXPECT_TRUE(pipe->buyCard->image);
         EXPECT_TRUE(std::ranges::find(sandbox, pipe->buyCard) != sandbox.end())
@@ -211,6 +218,22 @@ TEST(GameContent, EveryKindOfPipeHasACardInTheSandboxAndKeepsTheGeometryRules) {
                             pipe->component, walls);
         }
     }
+}
+
+TEST(GameContent, EveryKindOfPipeHasACardInTheSandboxAndKeepsTheGeometryRules) {
+    Game game;
+    game.Open(0);
+    ExpectEveryKindSoldAndSound();
+}
+
+TEST(GameContent, ACardThatTakesAnIdxAgainIsNamedWithTheCardThatHasIt) {
+    Game game;
+    game.WriteContent("cards/u_bend.json",
+                      R"({"idx": 9, "pipePrefab": "templates/pipes/u_bend.json",
+                          "image": "art/cards/u_bend.svg"})");
+    game.Open(0);
+    EXPECT_NONFATAL_FAILURE(ExpectEveryKindSoldAndSound(),
+                            R"(idx 9 is taken twice: by "long_horizontal" and by "u_bend")");
 }
 
 TEST(GameContent, EveryLevelFileIsListedOnce) {

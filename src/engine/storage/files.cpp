@@ -101,13 +101,29 @@ private:
     int descriptor;
 };
 
+/// Whether another writer of the same file, in this process or another, may be about to rename the
+/// draft into place. A writer dates its draft as it makes it and as it finishes writing it, and
+/// renames it moments later; the minute leaves room for a slow disk.
+bool MayBeInUse(const fs::directory_entry& draft, Time now) {
+    constexpr auto writing = std::chrono::minutes(1);
+    std::error_code unknown;
+    // A writer makes its draft as a file of its own, so a link is nobody's draft.
+    if (!fs::is_regular_file(draft.symlink_status(unknown))) return false;
+    const Time written = draft.last_write_time(unknown);
+    // A clock set back leaves drafts dated ahead of it.
+    return !unknown && written > now - writing && written < now + writing;
+}
+
 /// Drafts that earlier replacements of the file left behind when their process was ended.
 void RemoveDraftsOf(const Path& file) {
     const std::string prefix = file.filename().string() + ".";
+    const Time now = Time::clock::now();
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ignored)) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && IsDraft(entry.path())) fs::remove(entry.path(), ignored);
+        if (name.starts_with(prefix) && IsDraft(entry.path()) && !MayBeInUse(entry, now)) {
+            fs::remove(entry.path(), ignored);
+        }
     }
 }
 

@@ -44,7 +44,8 @@ void WriteText(const Path& file, std::string_view text);
 
 /// Like `WriteText`, but whatever goes wrong the file holds the old text or the new, never a mix.
 /// The text goes first to a draft of its own in the same folder, which then takes the file's place:
-/// a link in the file's place is replaced, not followed.
+/// a link in the file's place is replaced, not followed. Another writer may replace the same file
+/// at the same time, and the last to finish wins.
 void ReplaceText(const Path& file, std::string_view text);
 /// Whether the file is what a `ReplaceText` left behind when the process ended in the middle of it.
 bool IsDraft(const Path& file);

@@ -3,13 +3,16 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include "support/temp_folder.h"
 
 namespace Engine {
 namespace {
 
+using namespace std::chrono_literals;
 using std::filesystem::filesystem_error;
 
 class FilesTest : public testing::Test {
@@ -19,7 +22,8 @@ protected:
 };
 
 TEST_F(FilesTest, WritingReplacesEveryByte) {
-    const std::string large = std::string(100'000, 'x') + '\0' + "\r\n";
+    std::string large(100'000, 'x');
+    large.append("\0\r\n", 3);
     for (const std::string& text : {large, std::string("short"), std::string()}) {
         Files::WriteText(file, text);
         EXPECT_EQ(Files::ReadText(file), text);
@@ -68,7 +72,13 @@ TEST_F(FilesTest, NoLinkIsWrittenThroughAndLeftoverDraftsAreCleared) {
     for (const Files::Path& planted : {file, Files::Path(file) += ".tmp", link}) {
         std::filesystem::create_symlink(victim, planted);
     }
-    Files::WriteText(Files::Path(file) += ".1a2b3c.tmp", "left by a killed process");
+    // Left by killed processes, one of them before the clock was set back.
+    for (const auto& [name, age] :
+         {std::pair(".1a2b3c.tmp", 2min), std::pair(".4d5e6f.tmp", -60min)}) {
+        const Files::Path killedDraft = Files::Path(file) += name;
+        Files::WriteText(killedDraft, "left by a killed process");
+        Files::SetLastWriteTime(killedDraft, Files::Time::clock::now() - age);
+    }
     Files::ReplaceText(file, "new");
     EXPECT_THROW(Files::WriteText(link, "new"), filesystem_error);
 
@@ -79,6 +89,35 @@ TEST_F(FilesTest, NoLinkIsWrittenThroughAndLeftoverDraftsAreCleared) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         names.push_back(entry.path().filename());
     EXPECT_THAT(names, testing::UnorderedElementsAre("a.data", "link", "victim"));
+}
+
+TEST_F(FilesTest, AnotherWritersDraftIsLeftForItToRename) {
+    // Made by a writer that has not yet renamed it into place.
+    const Files::Path theirs = Files::Path(file) += ".x1y2z3.tmp";
+    Files::WriteText(theirs, "theirs");
+    Files::ReplaceText(file, "mine");
+    std::filesystem::rename(theirs, file);
+    EXPECT_EQ(Files::ReadText(file), "theirs");
+}
+
+TEST_F(FilesTest, TwoWritersOfOneFileBothSucceed) {
+    std::atomic<int> failures = 0;
+    const auto writer = [&](const std::string& text) {
+        for (int i = 0; i < 200; ++i) {
+            try {
+                Files::ReplaceText(file, text);
+            } catch (const filesystem_error&) {
+                ++failures;
+            }
+        }
+    };
+    {
+        std::jthread first(writer, "first");
+        std::jthread second(writer, "second");
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_THAT(Files::ReadText(file), testing::AnyOf("first", "second"));
+    EXPECT_THAT(Files::List(folder.Path()), testing::SizeIs(1));
 }
 
 TEST_F(FilesTest, AFileOverTheLimitIsRefusedUnread) {

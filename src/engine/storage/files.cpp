@@ -46,11 +46,15 @@ public:
 
     const Path& GetPath() const { return path; }
 
-    /// Refuses a file longer than `mostBytes` without reading it whole, even one that grows.
-    std::string ReadAll(std::uintmax_t mostBytes) {
+    struct stat Status() const {
         struct stat status {};
         Retrying("cannot examine", [&] { return ::fstat(descriptor, &status); });
-        if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) RefuseAsTooLarge();
+        return status;
+    }
+
+    /// Refuses a file longer than `mostBytes` without reading it whole, even one that grows.
+    std::string ReadAll(std::uintmax_t mostBytes) {
+        if (static_cast<std::uintmax_t>(Status().st_size) > mostBytes) RefuseAsTooLarge();
         std::string text;
         std::array<char, 16384> block;
         const auto read = [&] { return ::read(descriptor, block.data(), block.size()); };
@@ -157,6 +161,15 @@ std::vector<Entry> List(const Path& folder, Listing listing) {
 
 std::string ReadText(const Path& file, std::uintmax_t mostBytes) {
     return OpenFile(file, O_RDONLY).ReadAll(mostBytes);
+}
+
+std::string ReadOwnText(const Path& file, std::uintmax_t mostBytes) {
+    OpenFile opened(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (!S_ISREG(opened.Status().st_mode)) {
+        throw fs::filesystem_error("not a regular file", file,
+                                   std::make_error_code(std::errc::invalid_argument));
+    }
+    return opened.ReadAll(mostBytes);
 }
 
 void WriteText(const Path& file, std::string_view text) {

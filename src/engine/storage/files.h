@@ -36,6 +36,10 @@ std::vector<Entry> List(const Path& folder, Listing listing = Listing::Files);
 /// A file longer than `mostBytes` is refused, without being read whole.
 std::string ReadText(const Path& file,
                      std::uintmax_t mostBytes = std::numeric_limits<std::uintmax_t>::max());
+/// Like `ReadText`, for a file that the application keeps for itself and in whose place something
+/// else may have been put: only a regular file is read, no link is followed, and a pipe or a device
+/// is refused without being waited on.
+std::string ReadOwnText(const Path& file, std::uintmax_t mostBytes);
 
 /// Overwrites the file and returns once the text is on the disk. The last-write time is taken from
 /// the precise clock, so of two files written in quick succession the second is the newer. A link

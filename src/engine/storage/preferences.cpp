@@ -8,10 +8,15 @@
 namespace Engine::Preferences {
 namespace {
 
+// Far beyond the few settings that the application keeps: a larger file is none of its own.
+constexpr std::uintmax_t largestFile = 1 << 20;
+
 JsonValue ReadOrEmpty(const Files::Path& file) {
     try {
-        if (!std::filesystem::exists(file)) return JsonValue::object();
-        JsonValue values = ParseJson(Files::ReadText(file));
+        if (!std::filesystem::exists(std::filesystem::symlink_status(file))) {
+            return JsonValue::object();
+        }
+        JsonValue values = ParseJson(Files::ReadOwnText(file, largestFile));
         if (!values.is_object()) throw JsonError("not an object");
         return values;
     } catch (const std::runtime_error& error) {

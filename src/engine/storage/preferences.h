@@ -4,7 +4,7 @@
 
 /// Small settings that outlive a run, in `preferences.json` in the data folder. A key holds an
 /// integer or a string; asked for as the other, it counts as absent. An unreadable file counts as
-/// empty.
+/// empty, and so does anything but a plain file in its place, such as a link, a pipe or a folder.
 namespace Engine::Preferences {
 
 int GetInt(const std::string& key, int fallback = 0);

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "driver/test_board.h"
+#include "engine/storage/files.h"
 #include "game/common/navigation/custom_scene_manager.h"
 #include "game/common/player_data.h"
 #include "game/play/save/level_data.h"
@@ -133,6 +137,35 @@ TEST(DamagedFiles, AreReportedAndTheGamePlaysFromTheStart) {
     game.Boot();
     EXPECT_EQ(game.LevelNo(), 1);
     EXPECT_THAT(game.TakeErrors(), SizeIs(3));
+}
+
+TEST(DamagedFiles, PreferencesThatAreNoFileOfTheGamesAreReportedOnceAndTheGamePlays) {
+    using Plant = std::function<void(const std::filesystem::path&)>;
+    const std::tuple<const char*, Plant, int> cases[] = {
+        {"a link to an endless device",
+         [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }, 1},
+        {"a named pipe that nobody writes", [](const auto& file) { mkfifo(file.c_str(), 0600); },
+         1},
+        // The start-up cannot store the version in a folder's place either.
+        {"a folder", [](const auto& file) { std::filesystem::create_directory(file); }, 2},
+        {"a file larger than any the game writes",
+         [](const auto& file) {
+             Engine::Files::WriteText(
+                 file, R"({"preload_version": 1, "pad": ")" + std::string(1 << 20, ' ') + "\"}");
+         },
+         1},
+    };
+    for (const auto& [what, plant, errors] : cases) {
+        Game game;
+        const auto file = game.DataFolder().Path() / "preferences.json";
+        plant(file);
+        game.Boot();
+        EXPECT_EQ(game.LevelNo(), 1) << what;
+        const auto logged = game.TakeErrors();
+        EXPECT_THAT(logged, SizeIs(errors)) << what;
+        EXPECT_THAT(logged, testing::Contains(HasSubstr("counts as empty")).Times(1)) << what;
+        std::filesystem::remove(file);  // for the save on the way out
+    }
 }
 
 TEST(FailedSave, BreaksOffNeitherTheWinNorTheContinueButton) {

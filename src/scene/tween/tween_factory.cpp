@@ -52,9 +52,12 @@ TweenFactory& TweenFactory::And(bool isLocal, LoopType loopType, int loopCount) 
 
 void TweenFactory::Start() {
     // A chain is handed over once: a second Start would replace what the first started with
-    // nothing. A handle whose entity is gone may name a slot that another entity now holds.
-    if (timeLines.empty() || !entity.IsAlive())
+    // nothing. A handle whose entity is gone may name a slot that another entity now holds. The
+    // refused chain is dropped, or the next one would take it to its own entity.
+    if (timeLines.empty() || !entity.IsAlive()) {
+        timeLines.clear();
         throw std::logic_error("Start() found no chain for a live entity");
+    }
     auto handedOver = MakePooled<TweenComp::TimeLines>();
     handedOver->swap(timeLines);
     entity.AddComponent(TweenComp{.timeLines = std::move(handedOver)});

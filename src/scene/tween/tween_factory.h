@@ -27,7 +27,8 @@ public:
     /// Opens a further timeline, which plays beside the others from the entity's present pose.
     TweenFactory& And(bool isLocal = false, LoopType loopType = LoopType::None, int loopCount = 0);
     /// Hands the timelines to the entity. Those that it had stop where they are. Throws
-    /// `std::logic_error`, and hands nothing over, when no chain was opened or its entity is gone.
+    /// `std::logic_error` when no chain was opened or its entity is gone; the chain is then
+    /// dropped, handed to nobody.
     void Start();
 
     /// Throws `std::logic_error` when no chain is open.

@@ -132,20 +132,25 @@ TEST_F(Tweens, AChainLeftOpenGoesToTheNextEntity) {
     EXPECT_THAT(GetTransform(first)->Position(), IsAt(0, 0));
 }
 
-TEST_F(Tweens, StartingWithoutALiveEntityThrowsAndWritesNothing) {
+TEST_F(Tweens, AStartWithoutALiveEntityIsRefusedAndDropsItsChain) {
+    using Quarn::Tween::TweenComp;
     EXPECT_THROW(TweenFactory::Instance().Start(), std::logic_error) << "no chain was ever opened";
-    const Entity kept = NewBoundEntity();
-    Tween(kept).Wait(1).Start();
-    EXPECT_THROW(TweenFactory::Instance().Start(), std::logic_error) << "the chain was handed over";
-    ASSERT_TRUE(kept.HasComponent<Quarn::Tween::TweenComp>());
-    EXPECT_EQ(kept.GetComponent<Quarn::Tween::TweenComp>().timeLines->size(), 1);
     const Entity gone = NewBoundEntity();
     Tween(gone).Wait(1).Start();
     gone.Destroy();
     const Entity heir = NewBoundEntity();
     ASSERT_EQ(heir.id.idx, gone.id.idx) << "the slot is taken again";
     EXPECT_THROW(TweenFactory::Instance().Start(), std::logic_error);
-    EXPECT_FALSE(heir.HasComponent<Quarn::Tween::TweenComp>());
+    EXPECT_FALSE(heir.HasComponent<TweenComp>());
+
+    Tween(heir).Wait(0.1F).DestroyEntity();
+    heir.Destroy();
+    EXPECT_THROW(TweenFactory::Instance().Start(), std::logic_error);
+    const Entity next = NewBoundEntity();
+    Tween(next).Wait(0.2F).Start();
+    EXPECT_EQ(next.GetComponent<TweenComp>().timeLines->size(), 1);
+    Frame(0.15F);
+    EXPECT_TRUE(next.IsAlive()) << "the refused chain's destruction went nowhere";
 }
 
 TEST_F(Tweens, EveryKindOfStepCanBeAuthored) {

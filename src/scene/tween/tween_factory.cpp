@@ -51,10 +51,10 @@ TweenFactory& TweenFactory::And(bool isLocal, LoopType loopType, int loopCount) 
 }
 
 void TweenFactory::Start() {
-    // A chain is handed over once: a second Start would replace what the first started with
-    // nothing. A handle whose entity is gone may name a slot that another entity now holds. The
-    // refused chain is dropped, or the next one would take it to its own entity.
-    if (timeLines.empty() || !entity.IsAlive()) {
+    // A handle whose entity is gone may name a slot that another entity now holds. The refused
+    // chain is dropped, or the next one would take it to its own entity. A second Start for a live
+    // entity is no fault: it hands over no timelines, which stops the entity's animation.
+    if (!entity.IsAlive()) {
         timeLines.clear();
         throw std::logic_error("Start() found no chain for a live entity");
     }

@@ -26,9 +26,9 @@ public:
     TweenFactory& Setup(Entity target, bool isLocal, LoopType loopType, int loopCount);
     /// Opens a further timeline, which plays beside the others from the entity's present pose.
     TweenFactory& And(bool isLocal = false, LoopType loopType = LoopType::None, int loopCount = 0);
-    /// Hands the timelines to the entity. Those that it had stop where they are. Throws
-    /// `std::logic_error` when no chain was opened or its entity is gone; the chain is then
-    /// dropped, handed to nobody.
+    /// Hands the timelines to the entity. Those that it had stop where they are, so a second
+    /// `Start` stops the entity's animation. Throws `std::logic_error` when no chain was opened or
+    /// its entity is gone; the chain is then dropped, handed to nobody.
     void Start();
 
     /// Throws `std::logic_error` when no chain is open.

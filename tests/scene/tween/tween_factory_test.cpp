@@ -153,6 +153,20 @@ TEST_F(Tweens, AStartWithoutALiveEntityIsRefusedAndDropsItsChain) {
     EXPECT_TRUE(next.IsAlive()) << "the refused chain's destruction went nowhere";
 }
 
+TEST_F(Tweens, ASecondStartStopsTheEntitysAnimation) {
+    using Quarn::Tween::TweenComp;
+    const Entity mover = NewBoundEntity();
+    Tween(mover).MoveTo(1, {0, 8, 0}, Linear).Start();
+    Frame(0.5F);
+    TweenFactory::Instance().Start();
+    ASSERT_TRUE(mover.HasComponent<TweenComp>());
+    EXPECT_TRUE(mover.GetComponent<TweenComp>().timeLines->empty());
+    Frame(0.5F);
+    EXPECT_FALSE(mover.HasComponent<TweenComp>()) << "an empty one goes in the next update";
+    Frame(0.5F);
+    EXPECT_THAT(GetTransform(mover)->Position(), IsAt(0, 4));
+}
+
 TEST_F(Tweens, EveryKindOfStepCanBeAuthored) {
     engine.WriteContent("spark.json", R"({"GameObjectEntity": {}})");
     Load(

@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "ecs/blank.h"
+
 namespace Quarn::Ecs {
 
 namespace Detail {
@@ -22,8 +24,9 @@ template <class T>
 concept SearchableElement = std::equality_comparable<T> || std::is_empty_v<T>;
 
 /// A growable array whose count is its holder's to write. Every slot below the capacity holds a
-/// `T` and can be indexed; removing an element never clears its slot. Growth and `Resize` move the
-/// block, which ends all references into it.
+/// `T` and can be indexed: a slot never written holds the blank of `T` (see `Blank`), and removing
+/// an element never clears its slot. Growth and `Resize` move the block, which ends all references
+/// into it.
 ///
 /// An array is not copied: holders that must see one list share it through a `std::shared_ptr`.
 template <class T>
@@ -65,12 +68,14 @@ public:
     int Count() const { return numberOfItems; }
     bool IsReadOnly() const { return false; }
 
-    /// Sets the exact capacity and keeps the count.
+    /// Sets the exact capacity and keeps the count. New slots hold the blank of `T`.
     void Resize(int newCapacity) {
         assert(newCapacity >= numberOfItems);
         if (newCapacity == capacity) return;
-        auto block = std::make_unique<T[]>(newCapacity);
-        std::move(begin(), begin() + std::min(capacity, newCapacity), block.get());
+        auto block = std::make_unique_for_overwrite<T[]>(newCapacity);
+        const int kept = std::min(capacity, newCapacity);
+        std::move(begin(), begin() + kept, block.get());
+        std::fill(block.get() + kept, block.get() + newCapacity, Blank<T>());
         items = std::move(block);
         capacity = newCapacity;
     }

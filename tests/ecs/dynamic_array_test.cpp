@@ -80,6 +80,32 @@ TEST(DynamicArray, SlotsAboveTheCountKeepWhatTheyHeld) {
     EXPECT_THAT(copy, ElementsAre("-", "b", "b", "c", ""));
 }
 
+struct Knot {
+    Entity to = Entity::Null;
+};
+
+struct RopeComp : IComponent {
+    Entity from = Entity::Null;
+    int length = 7;
+    Knot knot;
+    std::shared_ptr<int> tag = std::make_shared<int>(1);
+};
+
+TEST(DynamicArray, ASlotNeverWrittenHoldsZeroesWhateverTheRecordsOwnDefaults) {
+    const auto isBlank = [](const RopeComp& rope) {
+        return rope.from.id == EntityId{} && rope.length == 0 && rope.knot.to.id == EntityId{} &&
+               !rope.tag;
+    };
+    DynamicArray<RopeComp> ropes(1);
+    EXPECT_TRUE(isBlank(ropes[0])) << "made by the constructor";
+    ropes.Add() = RopeComp();
+    EXPECT_TRUE(isBlank(ropes.Add())) << "made by growth";
+    ropes.Resize(4);
+    EXPECT_TRUE(isBlank(ropes[3])) << "made by Resize";
+    EXPECT_TRUE(ropes[0].from.IsNull() && ropes[0].knot.to.IsNull() && ropes[0].length == 7)
+        << "a record written there keeps its defaults";
+}
+
 TEST(DynamicArray, RefusesSlotsThatDoNotExist) {
     DynamicArray<int> numbers(2);
     EXPECT_EQ(numbers[1], 0);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "ecs/blank.h"
 #include "ecs/dynamic_array.h"
 #include "ecs/storage/i_component_pool.h"
 
@@ -100,7 +102,10 @@ private:
     }
 
     [[gnu::cold]] T& AppendSideRow() {
-        if (sideRows % blockRows == 0) sideBlocks.push_back(std::make_unique<T[]>(blockRows));
+        if (sideRows % blockRows == 0) {
+            auto& block = sideBlocks.emplace_back(std::make_unique_for_overwrite<T[]>(blockRows));
+            std::fill_n(block.get(), blockRows, Blank<T>());
+        }
         return SideRow(sideRows++);
     }
 

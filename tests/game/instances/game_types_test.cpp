@@ -2,13 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 
 #include "ecs/registry/id_managers.h"
 #include "ecs/storage/component_pool.h"
+#include "ecs/world.h"
 #include "game/play/fluid/absorbation_system.h"
+#include "game/play/fluid/flow_path_comp.h"
+#include "game/play/fluid/fluid_flow_in_pipe_system.h"
+#include "game/play/fluid/fluid_spawn_system.h"
 #include "game/play/pipes/merge_system.h"
+#include "game/play/pipes/pipe_input_system.h"
+#include "game/play/pipes/pipe_replacing_system.h"
+#include "game/play/shop/create_from_pipe_menu_comp.h"
 #include "game/play/shop/shop_comps.h"
+#include "game/play/tutorial/hand_movement_comp.h"
+#include "game/play/tutorial/tutorial_comp.h"
+#include "game/plugins/grid/grid_comp.h"
 #include "scene/instances/scene_types.h"
 
 namespace QuarnGame {
@@ -56,9 +67,15 @@ TEST(GameTypeLists, FixEveryIdAfterThoseOfTheSceneLayer) {
               "CantEnterPipeTag,PipeReleaseTag,StaticPipeTag,DisableSpawnPipeTag,MergeTargetTag,");
 }
 
-// Unlike a bare default record, a freshly grown slot holds no entity at all: the records' entity
-// fields start as Entity::Null, never as the handle of slot 0.
-TEST(GameTypeLists, APoolGrowsFrom64To128RowsAndANewSlotHoldsADefaultRecord) {
+/// The slot that a pool of 64 rows makes for a 65th, before anything is written into it.
+template <class T>
+T GrownSlot() {
+    Ecs::ComponentPool<T> pool;
+    for (int row = 0; row <= 64; ++row) pool.AddComponent();
+    return pool.Item(64);
+}
+
+TEST(GameTypeLists, APoolGrowsFrom64To128RowsAndANewSlotHoldsZeroes) {
     using Merge = Play::Merge::ToMergeEffectComp;
     Ecs::ComponentPool<Merge> pool;
     EXPECT_EQ(pool.Capacity(), 64);
@@ -74,9 +91,55 @@ TEST(GameTypeLists, APoolGrowsFrom64To128RowsAndANewSlotHoldsADefaultRecord) {
         EXPECT_EQ(pool.Item(row).toMergeEntity, Entity(nullptr, row, 1));
         EXPECT_EQ(pool.Item(row).initialPos.x, static_cast<float>(row));
     }
-    const Merge& fresh = pool.Item(64);
-    EXPECT_TRUE(fresh.toMergeEntity.IsNull());
-    EXPECT_EQ(fresh, Merge());
+    EXPECT_EQ(pool.Item(64), Merge{.toMergeEntity = Entity()});
+
+    Ecs::ComponentPool<Merge> pinned;
+    const int iterations = 1;
+    pinned.PinWhile(iterations);
+    for (int row = 0; row <= 64; ++row) pinned.AddComponent();
+    EXPECT_EQ(pinned.Capacity(), 64) << "the row waits beside the block";
+    EXPECT_EQ(pinned.Item(64), Merge{.toMergeEntity = Entity()});
+}
+
+// The records name no entity by default, and that is what the world writes into a new row; only
+// the slot it writes over holds entity 0 of generation 0.
+TEST(GameTypeLists, AGrownSlotHoldsEveryEntityAsZeroWhileANewRecordHoldsNone) {
+    namespace Pipe = Play::Pipe;
+    using Tutorial = Play::Tutorial::TutorialComp;
+    const std::pair<const char*, std::function<Entity()>> fields[] = {
+        {"HandMovementComp",
+         [] { return GrownSlot<Play::Tutorial::HandMovementComp>().pipeEntity; }},
+        {"TutorialComp.rerollButtonEntity",
+         [] { return GrownSlot<Tutorial>().rerollButtonEntity; }},
+        {"TutorialComp.usedbuyPipeButton", [] { return GrownSlot<Tutorial>().usedbuyPipeButton; }},
+        {"TutorialComp.lastPlacedEntity", [] { return GrownSlot<Tutorial>().lastPlacedEntity; }},
+        {"ToMergeEffectComp",
+         [] { return GrownSlot<Play::Merge::ToMergeEffectComp>().toMergeEntity; }},
+        {"PipeInputComp", [] { return GrownSlot<Pipe::PipeInputComp>().holdedPipeEntity; }},
+        {"PipeReplacingComp", [] { return GrownSlot<Pipe::PipeReplacingComp>().otherPipeEntity; }},
+        {"FlowPathComp", [] { return GrownSlot<Pipe::FlowPathComp>().pipeEntity; }},
+        {"FluidFlowInPipeComp", [] { return GrownSlot<Pipe::FluidFlowInPipeComp>().pipeEntity; }},
+        {"FluidSpawnerComp",
+         [] { return GrownSlot<Play::FluidSpawner::FluidSpawnerComp>().spawnedLastFluid; }},
+        {"CreateFromPipeMenuComp",
+         [] { return GrownSlot<Play::UI::CreateFromPipeMenuComp>().buyCardButtonEntity; }},
+        {"BuyCardButtonComp", [] { return GrownSlot<Play::UI::BuyCardButtonComp>().imageEntity; }},
+        {"GridPositionComp", [] { return GrownSlot<QuarnPlugins::Grid::GridPositionComp>().grid; }},
+    };
+    for (const auto& [field, read] : fields) {
+        const Entity held = read();
+        EXPECT_EQ(held.id.idx, 0) << field;
+        EXPECT_EQ(held.id.generationId, 0) << field;
+    }
+
+    Ecs::TypeManager::SetTypes(Quarn::SceneTypes() + GameTypes());
+    Ecs::World world(64);
+    Entity last;
+    for (int row = 0; row <= 64; ++row) {
+        last = world.NewEntity();
+        last.AddComponent<Pipe::PipeInputComp>();
+    }
+    EXPECT_TRUE(last.GetComponent<Pipe::PipeInputComp>().holdedPipeEntity.IsNull());
 }
 
 TEST(GameTypeLists, ArraysFindAnyMarkerButAListOnlyByIdentity) {

@@ -53,7 +53,9 @@ T BlankAggregate(std::index_sequence<I...> /*parts*/) {
 /// record gives its fields: an `Entity` field that defaults to `Entity::Null` is entity 0 of
 /// generation 0 here. It is what a slot holds before anything is written into it. Every part of
 /// an aggregate is initialized explicitly, so no default of the record's own applies; any other
-/// type is value-initialized.
+/// type is value-initialized. A field whose type is made from whatever it is given, such as
+/// `std::optional`, would hold the blank of its contents rather than nothing, so records keep such
+/// fields out.
 template <class T>
 T Blank() {
     if constexpr (std::is_aggregate_v<T> && !std::is_array_v<T>) {

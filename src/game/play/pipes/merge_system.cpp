@@ -59,9 +59,9 @@ void MergeSystem::CallOff(Entity dropped, const ToMergeEffectComp& flight, Trans
     if (flight.toMergeEntity.IsAlive()) flight.toMergeEntity.RemoveTag<Merge::MergeTargetTag>();
     auto* save = manager->GetSystem<Save::SaveSystem>();
     const Vector3 at = transform.Position();
-    if (flight.sale) {
-        LevelData::Earn(flight.sale->paid);
-        manager->GetSystem<UI::BuyPipeSystem>()->TakeBack(*flight.sale);
+    if (flight.bought) {
+        LevelData::Earn(flight.sale.paid);
+        manager->GetSystem<UI::BuyPipeSystem>()->TakeBack(flight.sale);
         save->RemovePipe(dropped);
     } else {
         transform.SetPosition(flight.dragStartPos);
@@ -69,7 +69,7 @@ void MergeSystem::CallOff(Entity dropped, const ToMergeEffectComp& flight, Trans
         transform.SetPosition(at);
     }
     dropped.AddComponent(WrongReplacingComp{});
-    PipeReleaseSystem::Refuse(dropped, at, flight.dragStartPos, flight.sale.has_value());
+    PipeReleaseSystem::Refuse(dropped, at, flight.dragStartPos, flight.bought);
     dropped.RemoveComponent<ToMergeEffectComp>();
 }
 

@@ -13,7 +13,8 @@ struct ToMergeEffectComp : IComponent {
     Timer timer;
     Vector3 initialPos;
     Vector3 dragStartPos;  ///< where it goes back to if the partner cannot take it after all
-    std::optional<UI::Sale> sale;  ///< for a pipe from a card, paid for when it was let go
+    bool bought = false;   ///< it came from a card and was paid for when it was let go
+    UI::Sale sale;         ///< what the purchase changed, if it was bought
 
     bool operator==(const ToMergeEffectComp&) const = default;
 };

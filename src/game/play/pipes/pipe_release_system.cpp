@@ -137,11 +137,13 @@ void PipeReleaseSystem::DecideReleases() {
 }
 
 void PipeReleaseSystem::StartMerge(Entity pipe, Entity partner, const Vector3& dragStartPos) {
+    const std::optional<UI::Sale> sale = ChargeIfBought(pipe);
     pipe.AddComponent(ToMergeEffectComp{.toMergeEntity = partner,
                                         .timer = Timer(Constants::MergeTime),
                                         .initialPos = GetTransform(pipe)->Position(),
                                         .dragStartPos = dragStartPos,
-                                        .sale = ChargeIfBought(pipe)});
+                                        .bought = sale.has_value(),
+                                        .sale = sale.value_or(UI::Sale())});
     if (partner.IsAlive()) {
         partner.AddTag<Merge::MergeTargetTag>();
         Pop(partner);

@@ -8,7 +8,7 @@ namespace TheGame::Scripts::UI {
 /// What paying for a bought pipe changed in the shop, kept while the pipe is still on its way, so
 /// that the purchase can be taken back whole if the pipe never arrives.
 struct Sale {
-    Entity slot = Entity::Null;  ///< the slot it was bought from
+    Entity slot;  ///< the slot it was bought from
     int paid = 0;
     // The shop as the purchase found it, as played and as saved.
     std::shared_ptr<QuarnGame::BuyCardsScriptableObj> card;

@@ -1,6 +1,7 @@
-// A region's ground. While it is under way the watered share rises from its bottom, pale and
-// hatched, with a darker line at its edge and sand above, so what is missing reads from the field
-// itself. A complete region is one even green, which code sets, with its flash.
+// A region's ground. While it is under way the watered share rises from its bottom, hatched, in
+// the colour that code blends from sand toward green by the fill, with a darker line at its edge
+// and sand above, so what is missing reads from the field itself. A complete region is one even
+// green, which code sets, with its flash.
 property vec4 _Dry = 1 1 1 1;
 property vec4 _Growing = 1 1 1 1;
 property vec4 _Finished = 1 1 1 1;
@@ -17,7 +18,7 @@ vec4 Shade() {
     float soft = fwidth(uv.y);
     float wet = 1.0 - smoothstep(level - soft, level + soft, uv.y);
     float hatch = step(0.5, fract((worldPosition.x + worldPosition.y) * hatchesPerUnit));
-    vec4 growing = mix(_Growing, _Dry, hatchShade * hatch);
+    vec4 growing = mix(tint, _Dry, hatchShade * hatch);
     float edge = (1.0 - smoothstep(soft, 3.0 * soft, abs(uv.y - level))) * step(0.001, _Share);
     vec4 underWay = mix(mix(_Dry, growing, wet), vec4(_Growing.rgb * edgeShade, 1.0), edge);
     return mix(underWay, _Finished, _Done);

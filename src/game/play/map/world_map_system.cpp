@@ -95,10 +95,10 @@ void WorldMapSystem::Show(Entity entity, WorldStatesComp& region) const {
     material.SetFloat(RegionShape::growth, growth);
     material.SetColor(finishedColor, Engine::Lerp(colorData->filledColor, Engine::Colors::white,
                                                   flashStrength * flash));
-    // The colour that others read blends by the fill alone; the ground's look is drawn from the
-    // properties above.
+    // The watered share's colour, blended by the fill that the share shows, so that it changes only
+    // with the share. Past the threshold a field is drawn complete, in the finished green.
     material.SetMainColor(Engine::Lerp(colorData->emptyColor, colorData->filledColor,
-                                       Engine::Clamp01(region.colorT)));
+                                       Engine::Clamp01(share * threshold)));
 }
 
 void WorldMapSystem::CheckStateStats(Entity region, float t) const {

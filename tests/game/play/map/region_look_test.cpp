@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "driver/test_board.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/still_drawing.h"
 #include "engine/scene/scene.h"
 #include "game/common/level/game_shared_data.h"
 #include "game/play/map/world_states_comp.h"
@@ -54,14 +57,17 @@ protected:
         }
     }
 
-    /// Runs a frame with each field given its share of its target.
+    /// Runs a frame with each field given its share of its target. Drops come whole, so a share
+    /// that is not a whole number of them comes over the frames as it adds up.
     void Water(float underWayShare, float finishedShare) {
-        const auto give = [](Entity region, float share) {
+        const auto give = [](Entity region, float share, float& owed) {
             auto& state = region.GetComponent<WorldStatesComp>();
-            state.totalFluidThisFrame = static_cast<int>(share * state.targetFluidFromArea);
+            owed += share * state.targetFluidFromArea;
+            state.totalFluidThisFrame = static_cast<int>(owed);
+            owed -= static_cast<float>(state.totalFluidThisFrame);
         };
-        give(underWay, underWayShare);
-        give(finished_, finishedShare);
+        give(underWay, underWayShare, underWayOwed);
+        give(finished_, finishedShare, finishedOwed);
         game.Step();
     }
 
@@ -83,9 +89,24 @@ protected:
         return static_cast<float>(passed) / static_cast<float>(all);
     }
 
+    /// The average of one channel over such a band.
+    float MeanOf(Vector2 centre, float low, float high,
+                 std::uint8_t Engine::Pixel::*channel) const {
+        float sum = 0;
+        float count = 0;
+        ShareOf(centre, low, high, [&](Engine::Pixel pixel) {
+            sum += static_cast<float>(pixel.*channel);
+            ++count;
+            return true;
+        });
+        return sum / count;
+    }
+
     Game game{{.graphics = true}};
     Entity underWay;
     Entity finished_;
+    float underWayOwed = 0;
+    float finishedOwed = 0;
 };
 
 TEST_F(RegionLook, AFieldUnderWayShowsTheShareMissingAndOnlyAFinishedOneIsGreenAndInFlower) {
@@ -104,34 +125,64 @@ TEST_F(RegionLook, AFieldUnderWayShowsTheShareMissingAndOnlyAFinishedOneIsGreenA
 
     EXPECT_GT(ShareOf(finishedCentre, 0, 1, IsGreen), 0.5F);
     EXPECT_GT(ShareOf(finishedCentre, 0, 1, IsPetal), 0.002F);
+}
 
-    // What others read of a field is its colour, which blends by the fill alone.
+TEST_F(RegionLook, AFieldUnderWayShowsItsWateredShareInTheBlendOfItsFill) {
     const QuarnGame::ColorData& colors =
         *Engine::FindBehaviour<QuarnGame::GameSharedDataMono>()->colorData;
-    for (const Entity region : {underWay, finished_}) {
-        const auto& state = region.GetComponent<WorldStatesComp>();
+    float redOfLess = 0;
+    for (const float fill : {0.25F, 0.6F}) {
+        for (int frame = 0; frame < 300; ++frame) Water(fill, 0);
+        ASSERT_FALSE(underWay.HasTag<StateCompleteTag>()) << fill;
+        const float colorT = underWay.GetComponent<WorldStatesComp>().colorT;
         const Color expected =
-            Engine::Lerp(colors.emptyColor, colors.filledColor, Engine::Clamp01(state.colorT));
-        const Color shown = state.material->MainColor();
-        EXPECT_NEAR(shown.r, expected.r, 1e-5F);
-        EXPECT_NEAR(shown.g, expected.g, 1e-5F);
-        EXPECT_NEAR(shown.b, expected.b, 1e-5F);
-        EXPECT_NEAR(shown.a, expected.a, 1e-5F);
+            Engine::Lerp(colors.emptyColor, colors.filledColor, Engine::Clamp01(colorT));
+        const Color main = underWay.GetComponent<WorldStatesComp>().material->MainColor();
+        EXPECT_NEAR(main.r, expected.r, 1.0F / 255) << fill;
+        EXPECT_NEAR(main.g, expected.g, 1.0F / 255) << fill;
+        EXPECT_NEAR(main.b, expected.b, 1.0F / 255) << fill;
+        const Engine::Pixel blend = Engine::Pixel::From(expected);
+        const auto isBlend = [&](Engine::Pixel pixel) {
+            return Near(pixel, blend.r, blend.g, blend.b);
+        };
+
+        // Between the hatches the bottom of the field is that blend, and it greens as it fills.
+        EXPECT_GT(ShareOf(underWayCentre, 0, 0.12F, isBlend), 0.4F) << fill;
+        const float red = MeanOf(underWayCentre, 0, 0.12F, &Engine::Pixel::r);
+        if (redOfLess > 0) EXPECT_LT(red, redOfLess - 20);
+        redOfLess = red;
     }
+}
+
+TEST_F(RegionLook, AFieldIsDrawnAgainOnlyWhenItsShareChanges) {
+    // One field rises toward half its target, the other is complete and past its flash; both fills
+    // still creep, by less than the ground shows.
+    for (int frame = 0; frame < 180; ++frame) Water(0.5F, 1);
+    ASSERT_TRUE(finished_.HasTag<StateCompleteTag>());
+    const auto shown = [&] {
+        const auto& state = underWay.GetComponent<WorldStatesComp>();
+        return state.material->GetFloat(Engine::Property("_Share"));
+    };
+    const auto fill = [](Entity region) { return region.GetComponent<WorldStatesComp>().colorT; };
+
+    int framesAlike = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        const float shareBefore = shown();
+        const float underWayBefore = fill(underWay);
+        const float finishedBefore = fill(finished_);
+        Water(0.5F, 1);
+        ASSERT_NE(fill(underWay), underWayBefore);
+        ASSERT_NE(fill(finished_), finishedBefore);
+        if (shown() != shareBefore) continue;
+        ++framesAlike;
+        EXPECT_EQ(Engine::Camera::Main()->Still().RedrawnPixels(), 0) << frame;
+    }
+    EXPECT_GT(framesAlike, 60);
 }
 
 TEST_F(RegionLook, AFieldFlashesAsItCompletes) {
     // Sand and grass have nearly the same green, and no mixture of them is lighter than sand.
-    const auto greenOfFinished = [&] {
-        float green = 0;
-        float count = 0;
-        ShareOf(finishedCentre, 0, 1, [&](Engine::Pixel pixel) {
-            green += static_cast<float>(pixel.g);
-            ++count;
-            return true;
-        });
-        return green / count;
-    };
+    const auto greenOfFinished = [&] { return MeanOf(finishedCentre, 0, 1, &Engine::Pixel::g); };
     for (int frame = 0; frame < 120; ++frame) Water(0.5F, 0.5F);
     for (int frame = 0; frame < 300 && !finished_.HasTag<StateCompleteTag>(); ++frame)
         Water(0.5F, 1);

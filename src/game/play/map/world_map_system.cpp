@@ -1,5 +1,6 @@
 #include "game/play/map/world_map_system.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics3d/physics3d.h"
@@ -21,6 +22,9 @@ constexpr float underWayGrowth = 0.55F;
 // Steps of the share that the ground shows: each lifts its watered edge by less than a pixel, and
 // between them the ground looks the same from frame to frame, so it can be kept as drawn.
 constexpr float shownShareSteps = 512;
+// How many steps the fill may stray from the share shown before the share follows it: about the
+// pixel either way by which a steady stream's count of drops sways it, which is not worth showing.
+constexpr float shareSlack = 2;
 
 constexpr Engine::Property dryColor("_Dry");
 constexpr Engine::Property finishedColor("_Finished");
@@ -83,10 +87,15 @@ void WorldMapSystem::Show(Entity entity, WorldStatesComp& region) const {
         complete ? Engine::MoveTowards(region.bloom, 1.0F, DTime::deltaTime / bloomTime) : 0.0F;
     const float threshold = levelSettings->worldStatesMinCompleteValue;
     const float exactShare = threshold > 0 ? Engine::Clamp01(region.colorT / threshold) : 1.0F;
-    const float share = std::round(exactShare * shownShareSteps) / shownShareSteps;
+    Engine::Material& material = *region.material;
+    // The share shown stays while the fill keeps within the slack of it; empty and full are shown
+    // as they are.
+    const float slack = std::min({shareSlack / shownShareSteps, exactShare, 1 - exactShare});
+    const float held =
+        Engine::Clamp(material.GetFloat(shareDone), exactShare - slack, exactShare + slack);
+    const float share = std::round(held * shownShareSteps) / shownShareSteps;
     const float flash = 4 * region.bloom * (1 - region.bloom);
 
-    Engine::Material& material = *region.material;
     material.SetColor(dryColor, colorData->emptyColor);
     material.SetFloat(shareDone, share);
     material.SetFloat(done, complete ? 1.0F : 0.0F);

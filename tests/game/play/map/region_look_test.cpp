@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -155,16 +156,19 @@ TEST_F(RegionLook, AFieldUnderWayShowsItsWateredShareInTheBlendOfItsFill) {
 }
 
 TEST_F(RegionLook, AFieldIsDrawnAgainOnlyWhenItsShareChanges) {
-    // One field rises toward half its target, the other is complete and past its flash; both fills
-    // still creep, by less than the ground shows.
-    for (int frame = 0; frame < 180; ++frame) Water(0.5F, 1);
-    ASSERT_TRUE(finished_.HasTag<StateCompleteTag>());
+    // Drops are counted finely enough for the fill to sway by less than a pixel of the ground.
+    underWay.GetComponent<WorldStatesComp>().targetFluidFromArea = 160;
     const auto shown = [&] {
         const auto& state = underWay.GetComponent<WorldStatesComp>();
         return state.material->GetFloat(Engine::Property("_Share"));
     };
     const auto fill = [](Entity region) { return region.GetComponent<WorldStatesComp>().colorT; };
+    const auto redrawn = [] { return Engine::Camera::Main()->Still().RedrawnPixels(); };
 
+    // One field rises toward half its target, the other is complete and past its flash; both fills
+    // still creep, by less than the ground shows.
+    for (int frame = 0; frame < 180; ++frame) Water(0.5F, 1);
+    ASSERT_TRUE(finished_.HasTag<StateCompleteTag>());
     int framesAlike = 0;
     for (int frame = 0; frame < 120; ++frame) {
         const float shareBefore = shown();
@@ -175,9 +179,29 @@ TEST_F(RegionLook, AFieldIsDrawnAgainOnlyWhenItsShareChanges) {
         ASSERT_NE(fill(finished_), finishedBefore);
         if (shown() != shareBefore) continue;
         ++framesAlike;
-        EXPECT_EQ(Engine::Camera::Main()->Still().RedrawnPixels(), 0) << frame;
+        EXPECT_EQ(redrawn(), 0) << frame;
     }
     EXPECT_GT(framesAlike, 60);
+
+    // A steady stream sways the fill to and fro, here by more than a step of the share
+    // shown, which the ground does not follow.
+    for (int frame = 0; frame < 360; ++frame) Water(0.5F, 1);
+    const auto sway = [&](int frame) { Water((frame / 30) % 2 == 0 ? 0.495F : 0.505F, 1); };
+    for (int frame = 0; frame < 60; ++frame) sway(frame);
+    float lowest = 1;
+    float highest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        sway(frame);
+        lowest = std::min(lowest, fill(underWay));
+        highest = std::max(highest, fill(underWay));
+        EXPECT_EQ(redrawn(), 0) << frame;
+    }
+    EXPECT_GT(highest - lowest, 0.0018F);
+
+    // A rise is shown.
+    const float shareBefore = shown();
+    for (int frame = 0; frame < 120; ++frame) Water(0.6F, 1);
+    EXPECT_GT(shown(), shareBefore + 0.1F);
 }
 
 TEST_F(RegionLook, AFieldFlashesAsItCompletes) {

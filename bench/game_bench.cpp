@@ -3,6 +3,7 @@
 #include <map>
 
 #include "boards.h"
+#include "driver/full_flow.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/painter.h"
@@ -187,19 +188,25 @@ double QuietFrameAllocations() {
 }
 
 /// The share of the picture that the camera's still layers draw again in an average frame of ten
-/// seconds of the last level in full flow, in percent: whether keeping them saves in play what it
-/// saves in the drawing figures, which draw one picture again and again.
+/// seconds in full flow, in percent, on whichever of an early, a middle and the last level draws
+/// the most: whether keeping them saves in play what it saves in the drawing figures, which draw
+/// one picture again and again.
 double StillPixelsRedrawn() {
     constexpr int framesWatched = 600;
-    Game game({.graphics = true});
-    Bench::OpenLastLevelInFullFlow(game);
-    double redrawn = 0;
-    for (int frame = 0; frame < framesWatched; ++frame) {
-        game.Step();
-        redrawn += Engine::Camera::Main()->Still().RedrawnPixels();
+    double worst = 0;
+    for (const int levelNo : {3, 9, 15}) {
+        Game game({.graphics = true});
+        Testing::OpenInFullFlow(game, levelNo);
+        double redrawn = 0;
+        for (int frame = 0; frame < framesWatched; ++frame) {
+            game.Step();
+            redrawn += Engine::Camera::Main()->Still().RedrawnPixels();
+        }
+        const double picture =
+            static_cast<double>(Engine::Screen::Width()) * Engine::Screen::Height();
+        worst = std::max(worst, 100 * redrawn / (picture * framesWatched));
     }
-    const double picture = static_cast<double>(Engine::Screen::Width()) * Engine::Screen::Height();
-    return 100 * redrawn / (picture * framesWatched);
+    return worst;
 }
 
 const Bench::Count memory("peak_memory_mb", PeakMemory);

@@ -1,5 +1,6 @@
 #include "driver/full_flow.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "driver/route.h"
@@ -43,10 +44,11 @@ std::string PipesOf(const std::vector<Piece>& pieces) {
 
 }  // namespace
 
-void OpenInFullFlow(Game& game, int levelNo, Winning winning) {
+void OpenInFullFlow(Game& game, int levelNo, Winning winning, std::size_t piecesLaid) {
     constexpr Seconds timeToFill(16);
     const std::string level = FileOf(levelNo);
-    const auto pieces = PiecesOf(SolutionOf(level).front());
+    std::vector<Piece> pieces = PiecesOf(SolutionOf(level).front());
+    pieces.resize(std::min(pieces.size(), piecesLaid));
     const std::string overrides = winning == Winning::Never
                                       ? R"("overrides": {"Settings": {"LevelSettingsMono": {
                                              "levelSettings": {"worldStatesMinCompleteValue": 2}}}},)"

@@ -23,6 +23,11 @@ void HeadlessHost::SetScreenSize(int width, int height) {
     screen.picture = {0, 0, width, height};
 }
 
+void HeadlessHost::SetWindowSize(int width, int height) {
+    SetScreenSize(width, height);
+    screen.picture = Picture::Letterboxed(width, height);
+}
+
 void HeadlessHost::Post(HostEvent event) {
     posted.push_back(std::move(event));
 }

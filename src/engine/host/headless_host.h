@@ -24,6 +24,8 @@ public:
 
     /// The picture is the whole surface, so it may have any shape.
     void SetScreenSize(int width, int height);
+    /// A surface of that size with the picture letterboxed in it, as the player's window has it.
+    void SetWindowSize(int width, int height);
 
     /// Queues an event for the next poll.
     void Post(HostEvent event);

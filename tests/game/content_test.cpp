@@ -8,6 +8,7 @@
 #include "engine/content/content.h"
 #include "engine/content/scene_loading.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/authoring.h"
@@ -90,8 +91,19 @@ std::vector<Vector2> OpeningsOf(const Pipe::PipeComp& pipe) {
     return openings;
 }
 
+/// The mesh that marks where the water in the pipe may show, in the axes of its template's root.
+Outline ChannelOf(const Engine::SceneObject& kind) {
+    const Ref<Transform> channel = kind.GetTransform()->Find("Model/Channel");
+    Outline outline;
+    if (!channel) return outline;
+    const auto& mesh = *channel->GetSceneObject()->GetBehaviour<Engine::MeshFilter>()->SharedMesh();
+    for (const Vector3& vertex : mesh.Vertices())
+        outline.emplace_back(channel->TransformPoint(vertex));
+    return outline;
+}
+
 void ExpectSoundPath(const Pipe::FlowPathSerialized& path, const Pipe::PipeComp& pipe,
-                     const std::vector<Outline>& walls) {
+                     const std::vector<Outline>& walls, const Outline& channel) {
     BezierSpline& spline = *path.component.bezierSpline;
     const float authoredLength = spline.totalLength;
     spline.UpdateLengths();
@@ -111,6 +123,11 @@ void ExpectSoundPath(const Pipe::FlowPathSerialized& path, const Pipe::PipeComp&
     ASSERT_NEAR(Engine::Distance(entry, start), pathInset, 0.01F)
         << "the path does not start 0.2 inside an opening";
     const Vector2 inward = (start - entry) / pathInset;
+    // Beyond the opening the water is free, and is drawn as free water.
+    for (const Vector2& point : channel) {
+        ASSERT_LE(Engine::Dot(point - entry, -inward), 0.01F)
+            << "the channel reaches beyond the opening";
+    }
 
     const auto& children = path.GetTransform()->Children();
     ASSERT_FALSE(children.empty()) << "no check box";
@@ -212,10 +229,12 @@ void ExpectEveryKindSoldAndSound() {
             for (const auto wall : object->GetBehaviours<Engine::PolygonCollider2D>())
                 walls.push_back(OutlineOf(*wall));
         }
+        const Outline channel = ChannelOf(*kind);
+        EXPECT_FALSE(channel.empty()) << "no channel";
         for (const auto flowPath : holder->flowPathEntity) {
             SCOPED_TRACE(flowPath->GetSceneObject()->Name());
             ExpectSoundPath(*flowPath->GetSceneObject()->GetBehaviour<Pipe::FlowPathSerialized>(),
-                            pipe->component, walls);
+                            pipe->component, walls, channel);
         }
     }
 }

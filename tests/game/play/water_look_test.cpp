@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "driver/full_flow.h"
+#include "driver/route.h"
 #include "driver/test_board.h"
+#include "engine/input/screen.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
+#include "game/plugins/metaball/meta_ball_canvas_mono.h"
 
 namespace TheGame::Scripts {
 namespace {
@@ -60,6 +65,40 @@ TEST(WaterLook, AStreamFallsPastAPipeLaidAcrossItInOnePiece) {
         ASSERT_TRUE(water) << "row " << y;
     }
     EXPECT_FALSE(IsDeepWater(picture.At(above.x, above.y)));
+}
+
+// Where water leaves a pipe upward it is free, and looks it: the drops still in the pipe must not
+// show in the open beyond the collar as a square-edged block. Played as in the player's window,
+// letterboxed, on the level where it was seen, half built, so that nothing stands on that opening.
+TEST(WaterLook, WaterInAPipeShowsNothingBeyondTheOpeningThatItLeavesUpward) {
+    Testing::Game game({.graphics = true});
+    game.Host().SetWindowSize(800, 1100);
+    // The tap and the route up to the first straight that the water climbs.
+    constexpr std::size_t piecesLaid = 8;
+    Testing::OpenInFullFlow(game, 10, Testing::Winning::Never, piecesLaid);
+    const Vector2 opening =
+        Testing::PiecesOf(Testing::SolutionOf("level_10").front()).at(piecesLaid - 1).position +
+        Vector2(0, 1.5F);
+    // Without the free water, whatever water colour is left there was drawn by the pipe.
+    Engine::FindBehaviour<QuarnPlugins::MetaBalls::MetaBallCanvasMono>()
+        ->renderCamera->cullingMask = {};
+    // Above the collar's rim, across the channel, up to where the glass's faint line ends.
+    const glm::ivec2 low(game.OnScreen(opening + Vector2(-0.25F, 0.1F)));
+    const glm::ivec2 high(game.OnScreen(opening + Vector2(0.25F, 0.62F)));
+    ASSERT_GE(low.x, 0);
+    ASSERT_LT(high.y, Engine::Screen::Height());
+
+    // Half a second, frame by frame: drops reach the top of the pipe many times in it.
+    for (int frame = 0; frame < 30; ++frame) {
+        game.Step();
+        const Engine::Bitmap picture = Engine::Graphics::CaptureScreen();
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                ASSERT_FALSE(IsDeepWater(picture.At(x, y)))
+                    << "frame " << frame << ", " << (y - low.y) << " pixels above the collar";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ std::string PipesOf(const std::vector<Piece>& pieces) {
     constexpr int piecesGiven = 2;
     std::string json;
     int count = 0;
+    if (std::ssize(pieces) <= piecesGiven) return json;
     for (auto piece = pieces.begin() + piecesGiven; piece != pieces.end(); ++piece) {
         // A route lists a crossing each time it passes.
         if (std::ranges::find(pieces, piece->position, &Piece::position) != piece) continue;

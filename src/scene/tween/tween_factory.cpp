@@ -56,7 +56,7 @@ void TweenFactory::Start() {
     // entity is no fault: it hands over no timelines, which stops the entity's animation.
     if (!entity.IsAlive()) {
         timeLines.clear();
-        throw std::logic_error("Start() found no chain for a live entity");
+        throw std::logic_error("Start() found no live entity for its chain");
     }
     auto handedOver = MakePooled<TweenComp::TimeLines>();
     handedOver->swap(timeLines);

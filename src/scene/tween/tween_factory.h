@@ -27,8 +27,8 @@ public:
     /// Opens a further timeline, which plays beside the others from the entity's present pose.
     TweenFactory& And(bool isLocal = false, LoopType loopType = LoopType::None, int loopCount = 0);
     /// Hands the timelines to the entity. Those that it had stop where they are, so a second
-    /// `Start` stops the entity's animation. Throws `std::logic_error` when no chain was opened or
-    /// its entity is gone; the chain is then dropped, handed to nobody.
+    /// `Start` stops the entity's animation. Throws `std::logic_error` when the chain has no live
+    /// entity, as before any `Tween` or once it is gone; the chain is then dropped.
     void Start();
 
     /// Throws `std::logic_error` when no chain is open.

@@ -69,7 +69,8 @@ TEST(WaterLook, AStreamFallsPastAPipeLaidAcrossItInOnePiece) {
 
 // Where water leaves a pipe upward it is free, and looks it: the drops still in the pipe must not
 // show in the open beyond the collar as a square-edged block. Played as in the player's window,
-// letterboxed, on the level where it was seen, half built, so that nothing stands on that opening.
+// letterboxed, on a level where water climbs a straight, half built, so that nothing stands on that
+// opening.
 TEST(WaterLook, WaterInAPipeShowsNothingBeyondTheOpeningThatItLeavesUpward) {
     Testing::Game game({.graphics = true});
     game.Host().SetWindowSize(800, 1100);

@@ -150,7 +150,9 @@ TEST_F(RegionLook, AFieldUnderWayShowsItsWateredShareInTheBlendOfItsFill) {
         // Between the hatches the bottom of the field is that blend, and it greens as it fills.
         EXPECT_GT(ShareOf(underWayCentre, 0, 0.12F, isBlend), 0.4F) << fill;
         const float red = MeanOf(underWayCentre, 0, 0.12F, &Engine::Pixel::r);
-        if (redOfLess > 0) EXPECT_LT(red, redOfLess - 20);
+        if (redOfLess > 0) {
+            EXPECT_LT(red, redOfLess - 20);
+        }
         redOfLess = red;
     }
 }

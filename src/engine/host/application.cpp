@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input_queue.h"
+#include "engine/input/screen.h"
 #include "engine/physics/auto_simulation.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/register_types.h"
@@ -87,7 +88,7 @@ void Application::RunFrame(float frameTime) {
 
     Scenes::AdvanceLoading();
 
-    RunLocal<InputQueue>().NextFrame();
+    RunLocal<InputQueue>().NextFrame(Screen::Size());
     scene.RunStarts();
 
     while (Time::TakeFixedStep()) {

@@ -8,10 +8,12 @@
 /// next. The mouse and the first finger are the one pointer.
 namespace Engine::Input {
 
-/// Pixels from the bottom left of the picture; outside it while the pointer is over the letterbox.
+/// Pixels from the bottom left of the picture; outside it while the pointer is over the letterbox,
+/// but at its edge while a button is held.
 Vector2 PointerPosition();
 
-/// True from the frame of the press up to, but not in, the frame of the release.
+/// True from the frame of the press up to, but not in, the frame of the release. A press over the
+/// letterbox is none.
 bool IsHeld(PointerButton button = PointerButton::Primary);
 bool WasPressed(PointerButton button = PointerButton::Primary);
 bool WasReleased(PointerButton button = PointerButton::Primary);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/math/scalar.h"
+
 namespace Engine {
 
 void InputQueue::Push(InputEvent event) {
@@ -17,7 +19,8 @@ void InputQueue::ReleaseAll() {
     }
 }
 
-void InputQueue::NextFrame() {
+void InputQueue::NextFrame(const Vector2& picture) {
+    pictureSize = picture;
     frame.pointerMoved = false;
     frame.buttons.ForgetChanges();
     frame.keys.ForgetChanges();
@@ -31,18 +34,31 @@ void InputQueue::NextFrame() {
 }
 
 bool InputQueue::Take(const PointerMoved& event) {
-    if (event.position == frame.pointer) return true;
+    // Held at the edge, a drag still reaches the edge's effects and keeps what it carries in view.
+    const Vector2 position = frame.buttons.AnyHeld()
+                                 ? Vector2(Clamp(event.position.x, 0.0F, pictureSize.x),
+                                           Clamp(event.position.y, 0.0F, pictureSize.y))
+                                 : event.position;
+    if (position == frame.pointer) return true;
     if (frame.buttons.AnyChanged()) return false;
-    frame.pointer = event.position;
+    frame.pointer = position;
     frame.pointerMoved = true;
     return true;
 }
 
 bool InputQueue::Take(const ButtonChanged& event) {
     if (frame.buttons.IsHeld(event.button) == event.down) return true;
+    // The letterbox hides whatever lies beyond the picture, so a press there is on nothing. Its
+    // release then finds the button up, and is dropped as well.
+    if (event.down && !IsInPicture(frame.pointer)) return true;
     if (frame.buttons.AnyChanged() || (!event.down && frame.pointerMoved)) return false;
     frame.buttons.Set(event.button, event.down);
     return true;
+}
+
+bool InputQueue::IsInPicture(const Vector2& position) const {
+    return glm::all(glm::greaterThanEqual(position, Vector2(0))) &&
+           glm::all(glm::lessThanEqual(position, pictureSize));
 }
 
 bool InputQueue::Take(const KeyChanged& event) {

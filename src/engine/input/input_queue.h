@@ -16,6 +16,7 @@ public:
     bool IsHeld(Id id) const { return held[Index(id)]; }
     bool WasPressed(Id id) const { return pressed[Index(id)]; }
     bool WasReleased(Id id) const { return released[Index(id)]; }
+    bool AnyHeld() const { return held.any(); }
     bool AnyChanged() const { return pressed.any() || released.any(); }
 
     void Set(Id id, bool down) {
@@ -48,6 +49,9 @@ struct InputFrame {
 /// Deals a host's events out to frames so that code which polls once a frame misses no tap or
 /// flick: a frame gets at most one press or release, sees it where it happened, and a release
 /// waits for the frame after the last movement.
+///
+/// The pointer belongs to the picture: a press over the letterbox is dropped with its release, and
+/// while a button is held the pointer stays at the picture's edge however far it goes beyond.
 class InputQueue {
 public:
     void Push(InputEvent event);
@@ -55,8 +59,9 @@ public:
     /// Queues the release of every button and key, for when the real releases will go elsewhere.
     void ReleaseAll();
 
-    /// Makes the next frame's share of the events current.
-    void NextFrame();
+    /// Makes the next frame's share of the events current. `picture` is the picture's size in
+    /// pixels, from its bottom left.
+    void NextFrame(const Vector2& picture);
 
     bool IsDrained() const { return pending.empty(); }
     const InputFrame& Frame() const { return frame; }
@@ -69,8 +74,11 @@ private:
     bool Take(const Scrolled& event);
     bool Take(const TextTyped& event);
 
+    bool IsInPicture(const Vector2& position) const;
+
     std::vector<InputEvent> pending;
     InputFrame frame;
+    Vector2 pictureSize;
 };
 
 }  // namespace Engine

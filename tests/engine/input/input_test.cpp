@@ -44,6 +44,35 @@ TEST_F(InputTest, AReleaseWithoutAPressAndARepeatedPressAreNothing) {
     EXPECT_THAT(Frames({up, down, down}, 2), ElementsAre("0 pressed held", "0 held"));
 }
 
+TEST_F(InputTest, APressOverTheLetterboxIsNoneAndNeitherIsItsRelease) {
+    const Vector2 outside[] = {{-1, 480}, {541, 480}, {270, -1}, {270, 961}, {-0.5F, -0.5F}};
+    for (const Vector2& place : outside) {
+        Frames({PointerMoved{place}, down, PointerMoved{{270, 480}}, up}, 3);
+        EXPECT_FALSE(Input::IsHeld()) << place.x << ", " << place.y;
+        EXPECT_FALSE(Input::WasReleased()) << place.x << ", " << place.y;
+    }
+    // The edges belong to the picture.
+    EXPECT_THAT(Frames({PointerMoved{{0, 0}}, down}, 1), ElementsAre("0 pressed held"));
+    EXPECT_THAT(Frames({up, PointerMoved{{540, 960}}, down}, 2),
+                ElementsAre("0 released", "540 pressed held"));
+}
+
+TEST_F(InputTest, AHeldPointerStaysAtThePicturesEdgeAndIsFreeOnceReleased) {
+    const auto seen = [this](const std::vector<InputEvent>& events) {
+        Frames(events, 1);
+        return Input::PointerPosition();
+    };
+    seen({PointerMoved{{270, 480}}, down});
+    EXPECT_EQ(seen({PointerMoved{{-30, 1000}}}), Vector2(0, 960));
+    EXPECT_EQ(seen({PointerMoved{{600, -20}}}), Vector2(540, 0));
+    EXPECT_EQ(seen({PointerMoved{{300, 20}}}), Vector2(300, 20));
+    EXPECT_EQ(seen({PointerMoved{{300, -20}}, up}), Vector2(300, 0));
+    EXPECT_TRUE(Input::IsHeld()) << "the release waits for the frame after the movement";
+    EXPECT_EQ(seen({}), Vector2(300, 0));
+    EXPECT_TRUE(Input::WasReleased());
+    EXPECT_EQ(seen({PointerMoved{{300, -20}}}), Vector2(300, -20));
+}
+
 TEST_F(InputTest, KeysScrollAndTextLastOneFrame) {
     const KeyChanged backspace{Key::Backspace, true};
     Frames({KeyChanged{Key::Digit1, true}, KeyChanged{Key::Digit1, false}, Scrolled{1},

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "driver/test_board.h"
+#include "engine/input/screen.h"
 #include "engine/scene/scene.h"
 #include "game/common/level/level_settings.h"
 #include "game/common/player_data.h"
+#include "game/play/camera/render_canvas_holder_comp.h"
 #include "game/play/money/money_collector_system.h"
 #include "game/play/pipes/outline_comp.h"
 #include "game/play/pipes/pipe_bounce_system.h"
@@ -226,6 +228,150 @@ TEST_F(Board, APipeLetGoDuringAPauseIsReleasedAfterIt) {
     game.Run(0.5s);
     EXPECT_FALSE(straight.HasComponent<Pipe::PipeReplacingComp>());
     EXPECT_THAT(Game::PositionOf(straight), IsAt(Vector2(3, 0)));
+}
+
+/// The board in a window of another shape than the picture's, so that bars lie beside it or above
+/// and below it, as in a player's window.
+class LetterboxedBoard : public Board {
+public:
+    static constexpr glm::ivec2 tall{540, 1200};  // bars of 120 pixels above and below
+    static constexpr glm::ivec2 wide{800, 1100};  // bars of 94 beside
+
+protected:
+    void Letterbox(glm::ivec2 window) {
+        game.Host().SetWindowSize(window.x, window.y);
+        game.Step();
+    }
+
+    /// Takes the view toward the board point, as far as the camera's bounds allow.
+    void LookAt(const Vector2& point) {
+        using CamMovement::RenderCanvasHolderComp;
+        for (const Entity camera : game.All<RenderCanvasHolderComp>()) {
+            const Ref<Transform> transform = GetTransform(camera);
+            camera.GetComponent<RenderCanvasHolderComp>().MoveBy(
+                *transform, point - Vector2(transform->Position()));
+        }
+        game.Step();
+    }
+
+    /// With a margin in pixels.
+    static bool IsInPicture(const Vector2& point, float margin = 0) {
+        return glm::all(glm::greaterThanEqual(point, Vector2(-margin))) &&
+               glm::all(glm::lessThanEqual(point, Engine::Screen::Size() + margin));
+    }
+
+    /// Whether a press takes the pipe up at the view that centres it as nearly as the bounds
+    /// allow, somewhere along its middle.
+    bool CanBeTakenUp(Entity pipe) {
+        LookAt(Game::PositionOf(pipe));
+        for (const float along : {0.0F, 0.5F, 1.0F, 1.4F, -0.5F, -1.0F, -1.4F}) {
+            const Vector2 press = game.OnScreen(Game::PositionOf(pipe) + Vector2(0, along));
+            if (!IsInPicture(press)) continue;
+            game.Press(press);
+            const bool taken = pipe.HasComponent<Pipe::PipeReplacingComp>();
+            game.Release();
+            game.Run(0.5s);
+            if (taken) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(LetterboxedBoard, APressInABarTakesUpNoPipeAndPansNothing) {
+    const Entity tap = game.Pipes().at(0);
+    struct Case {
+        const char* bar;
+        glm::ivec2 window;
+        Vector2 view;
+        Vector2 press;  ///< a board point beyond the picture
+    };
+    const Case cases[] = {{"left, over the straight", wide, {4.75F, 0}, {-3, 6}},
+                          {"right", wide, {0, 0}, {8, 0}},
+                          {"top, over the tap", tall, {0, -4.75F}, {-3, 9}},
+                          {"bottom", tall, {0, 0}, {2, -14}}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.bar);
+        Letterbox(test.window);
+        LookAt(test.view);
+        const Vector2 press = game.OnScreen(test.press);
+        ASSERT_FALSE(IsInPicture(press)) << press.x << ", " << press.y;
+        game.Drag(press, Engine::Screen::Size() / 2.0F);
+        game.Run(0.5s);
+        EXPECT_THAT(game.CameraPosition(), IsAt(test.view));
+        EXPECT_THAT(Game::PositionOf(tap), IsAt(Vector2(-3, 9)));
+        EXPECT_THAT(Game::PositionOf(straight), IsAt(Vector2(-3, 6)));
+    }
+}
+
+/// Where a tap is carried, out of the picture, and for how long it is held there.
+struct CarriedOut {
+    const char* where;
+    glm::ivec2 window;
+    Vector2 to;  ///< in shares of the picture
+    Testing::Seconds held;
+};
+
+class TapCarriedOut : public LetterboxedBoard, public testing::WithParamInterface<CarriedOut> {};
+
+TEST_P(TapCarriedOut, StaysInSightAndCanBeTakenUpAgain) {
+    const Entity tap = game.Pipes().at(0);
+    Letterbox(GetParam().window);
+    bool outOfSight = false;
+    game.afterEachFrame = [&] {
+        // The view scrolls after the pipe has followed the finger: a frame's scroll is allowed.
+        constexpr float scrollOfAFrame = 12;
+        if (tap.HasComponent<Pipe::PipeReplacingComp>())
+            outOfSight |= !IsInPicture(game.OnScreen(Game::PositionOf(tap)), scrollOfAFrame);
+    };
+    game.Press(game.OnScreen(Game::PositionOf(tap)));
+    ASSERT_TRUE(tap.HasComponent<Pipe::PipeReplacingComp>());
+    game.MoveTo(Engine::Screen::Size() * GetParam().to);
+    game.Run(GetParam().held);
+    game.Release();
+    game.Run(0.5s);
+    EXPECT_FALSE(outOfSight);
+    EXPECT_TRUE(CanBeTakenUp(tap));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, TapCarriedOut,
+    testing::Values(CarriedOut{"IntoTheLeftBar", LetterboxedBoard::wide, {-47.0F / 612, 0.5F}, 1s},
+                    CarriedOut{
+                        "IntoTheRightBar", LetterboxedBoard::wide, {1 + 47.0F / 612, 0.5F}, 1s},
+                    CarriedOut{"IntoTheTopBar", LetterboxedBoard::tall, {0.5F, 1.0625F}, 1s},
+                    // Let go at once, where it would lie under the shop at the lowest view.
+                    CarriedOut{"BelowTheWindow", LetterboxedBoard::wide, {0.5F, -0.42F}, 0s}),
+    [](const testing::TestParamInfo<CarriedOut>& info) { return std::string(info.param.where); });
+
+TEST_F(LetterboxedBoard, NoPipeIsPutDownWhereTheShopCoversItAtEveryView) {
+    const Ref<Transform> tray = Engine::FindObject("Hud")->GetTransform()->Find("Shop/Tray");
+    const auto trayTop = [&] {
+        return Vector2(
+                   tray->TransformPoint({tray.As<Engine::RectTransform>()->LocalRect().Max(), 0}))
+            .y;
+    };
+    game.Move(straight, {3, 0});
+    struct Case {
+        const char* grip;
+        float above;      ///< of the pipe's middle, where it is taken
+        bool staysUnder;  ///< the whole pipe, at the lowest view
+    };
+    // The first is turned away, so the second finds the pipe where it was.
+    const Case cases[] = {{"by its top", 1.6F, true}, {"by its middle", 0, false}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.grip);
+        game.Press(game.OnScreen({3, test.above}));
+        ASSERT_TRUE(straight.HasComponent<Pipe::PipeReplacingComp>());
+        game.Glide({270, 5});  // over the shop, at the edge that scrolls the view down
+        ASSERT_TRUE(game.RunUntil([&] { return game.CameraPosition().y <= -13 + 1e-4F; }));
+        game.Glide({270, trayTop() + 3}, 0.1s);
+        game.Release();
+        game.Run(0.5s);
+        const Vector2 put = Game::PositionOf(straight);
+        EXPECT_EQ(Engine::Distance(put, Vector2(3, 0)) < 1e-4F, test.staysUnder) << put.y;
+        EXPECT_TRUE(CanBeTakenUp(straight));
+        LookAt({0, 0});
+    }
 }
 
 /// A point of what is drawn of a pipe, in the axes of one of its parts.

@@ -1,6 +1,9 @@
 #include "game/play/camera/camera_movement_system.h"
 
+#include <limits>
+
 #include "engine/render/camera.h"
+#include "engine/ui/ui_frame.h"
 
 namespace TheGame::Scripts::CamMovement {
 namespace {
@@ -31,6 +34,17 @@ void CameraMovementSystem::SetupCamera() {
         }
         rig.MoveBy(*link.transform, {});
     });
+}
+
+float CameraMovementSystem::LowestShownHeight() const {
+    float lowest = -std::numeric_limits<float>::infinity();
+    if (!levelSettings->useGameBorder) return lowest;
+    const float shownFrom = Engine::UiFrame::ShownWorld().y;
+    camFilter.ForEach([&](CameraComp& camera, RenderCanvasHolderComp& rig, TransformComp& link) {
+        const float height = camera.camera->HalfExtentsAt(-link.transform->Position().z).y * 2;
+        lowest = rig.gameBoundY.x + height * (shownFrom - 0.5F);
+    });
+    return lowest;
 }
 
 void CameraMovementSystem::Update() {

@@ -1,6 +1,7 @@
 #include "game/play/pipes/pipe_replacing_system.h"
 
 #include "game/common/constants.h"
+#include "game/play/camera/camera_movement_system.h"
 #include "game/play/fluid/fluid_flow_in_pipe_system.h"
 #include "game/play/pipes/game_bound_system.h"
 #include "game/play/pipes/pipe_bounce_system.h"
@@ -77,8 +78,11 @@ void PipeReplacingSystem::Drag(Entity pipe, PipeReplacingComp& drag, Transform& 
     // A finger on the shop has not left the card it pressed, whatever lies behind the card.
     drag.canMerge = drag.canMerge && !drag.isOnUI;
 
+    // A pipe that the shop covers at every view could not be taken up again.
     const bool outside =
-        manager->GetSystem<GameBoundSystem>()->IsPipeOutGameArea(Vector3(drag.snapPos, 0));
+        manager->GetSystem<GameBoundSystem>()->IsPipeOutGameArea(Vector3(drag.snapPos, 0)) ||
+        drag.snapPos.y <
+            manager->GetSystem<CamMovement::CameraMovementSystem>()->LowestShownHeight();
     drag.canPlaced = drag.canMerge || !(collides || outside || drag.isOnUI);
     ColorOutlines(pipe, drag, previousPartner);
 }

@@ -5,6 +5,7 @@
 
 #include "driver/test_board.h"
 #include "driver/water_watch.h"
+#include "ecs/blank.h"
 #include "game/play/fluid/fluid_comp.h"
 #include "game/play/fluid/fluid_flow_in_pipe_system.h"
 #include "game/play/fluid/fluid_spawn_system.h"
@@ -214,6 +215,12 @@ TEST(Water, ARegionFallsBackOnlyWhenNearlyDry) {
         game.GetSystem<WorldMap::WorldMapSystem>().CheckStateStats(region, fill);
         EXPECT_EQ(region.HasTag<WorldMap::StateCompleteTag>(), complete) << fill;
     }
+}
+
+TEST(Water, ARegionsRecordHoldsItsNineFieldsAndNothingOfHowItIsShown) {
+    // Its arrays copy and compare a region's record whole; how far a field has come into flower
+    // is the map's to keep, not the region's.
+    EXPECT_EQ(Quarn::Ecs::Detail::PartCount<WorldMap::WorldStatesComp>(), 1 + 9U);
 }
 
 TEST(Water, ARegionsTargetCanBeMeasuredFromItsMeshes) {

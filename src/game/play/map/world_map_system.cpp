@@ -35,7 +35,9 @@ constexpr Engine::Property done("_Done");
 
 void WorldMapSystem::Awake() {
     totalStateCount = worldStatesFilter.NumberOfEntities();
+    looks.reserve(totalStateCount);
     worldStatesFilter.ForEach([this](Entity entity, WorldStatesComp& region) {
+        looks.push_back({.region = entity});
         region.targetFluidFromArea *= levelSettings->worldStatesAreaMultiplier;
         if (levelSettings->enableStateDebug) region.meshText = AddDebugText(GetTransform(entity));
     });
@@ -66,7 +68,7 @@ void WorldMapSystem::CountDropsOverRegions() {
     });
 }
 
-void WorldMapSystem::Water(Entity entity, WorldStatesComp& region) const {
+void WorldMapSystem::Water(Entity entity, WorldStatesComp& region) {
     std::vector<int>& ring = *region.waterBuffer;
     ring[region.bufferCounter] = std::exchange(region.totalFluidThisFrame, 0);
     region.bufferCounter = (region.bufferCounter + 1) % static_cast<int>(ring.size());
@@ -81,10 +83,11 @@ void WorldMapSystem::Water(Entity entity, WorldStatesComp& region) const {
     if (region.meshText) region.meshText->SetText(MoneyFormat::WithTwoDecimals(region.colorT));
 }
 
-void WorldMapSystem::Show(Entity entity, WorldStatesComp& region) const {
+void WorldMapSystem::Show(Entity entity, WorldStatesComp& region) {
     const bool complete = entity.HasTag<StateCompleteTag>();
-    region.bloom =
-        complete ? Engine::MoveTowards(region.bloom, 1.0F, DTime::deltaTime / bloomTime) : 0.0F;
+    Look& look = LookOf(entity);
+    look.bloom =
+        complete ? Engine::MoveTowards(look.bloom, 1.0F, DTime::deltaTime / bloomTime) : 0.0F;
     const float threshold = levelSettings->worldStatesMinCompleteValue;
     const float exactShare = threshold > 0 ? Engine::Clamp01(region.colorT / threshold) : 1.0F;
     Engine::Material& material = *region.material;
@@ -94,13 +97,13 @@ void WorldMapSystem::Show(Entity entity, WorldStatesComp& region) const {
     const float held =
         Engine::Clamp(material.GetFloat(shareDone), exactShare - slack, exactShare + slack);
     const float share = std::round(held * shownShareSteps) / shownShareSteps;
-    const float flash = 4 * region.bloom * (1 - region.bloom);
+    const float flash = 4 * look.bloom * (1 - look.bloom);
 
     material.SetColor(dryColor, colorData->emptyColor);
     material.SetFloat(shareDone, share);
     material.SetFloat(done, complete ? 1.0F : 0.0F);
     const float growth =
-        complete ? Engine::Lerp(underWayGrowth, 1.0F, region.bloom) : underWayGrowth * share;
+        complete ? Engine::Lerp(underWayGrowth, 1.0F, look.bloom) : underWayGrowth * share;
     material.SetFloat(RegionShape::growth, growth);
     material.SetColor(finishedColor, Engine::Lerp(colorData->filledColor, Engine::Colors::white,
                                                   flashStrength * flash));
@@ -108,6 +111,11 @@ void WorldMapSystem::Show(Entity entity, WorldStatesComp& region) const {
     // with the share. Past the threshold a field is drawn complete, in the finished green.
     material.SetMainColor(Engine::Lerp(colorData->emptyColor, colorData->filledColor,
                                        Engine::Clamp01(share * threshold)));
+}
+
+WorldMapSystem::Look& WorldMapSystem::LookOf(Entity region) {
+    const auto found = std::ranges::find(looks, region, &Look::region);
+    return found != looks.end() ? *found : looks.emplace_back(Look{.region = region});
 }
 
 void WorldMapSystem::CheckStateStats(Entity region, float t) const {

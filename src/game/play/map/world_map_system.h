@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/common/level/game_shared_data.h"
 #include "game/common/level/level_settings.h"
 #include "game/common/level/prefab_references.h"
@@ -24,9 +26,16 @@ public:
     void CheckStateStats(Entity region, float t) const;
 
 private:
+    /// What the map shows of a region beyond its record.
+    struct Look {
+        Entity region;
+        float bloom = 0;  ///< from 0 as the region completes to 1 once it is in flower
+    };
+
     void CountDropsOverRegions();
-    void Water(Entity entity, WorldStatesComp& region) const;
-    void Show(Entity entity, WorldStatesComp& region) const;
+    void Water(Entity entity, WorldStatesComp& region);
+    void Show(Entity entity, WorldStatesComp& region);
+    Look& LookOf(Entity region);
     Ref<Engine::MeshText> AddDebugText(Ref<Transform> region) const;
 
     Filter<Fluid::FluidComp, Pipe::FluidFlowInPipeComp, TransformComp> fluidFilter;
@@ -38,6 +47,7 @@ private:
     Ref<QuarnGame::PrefabReferences> prefabReferences;
     std::shared_ptr<QuarnGame::ColorData> colorData;
     int totalStateCount = 0;
+    std::vector<Look> looks;  ///< one for each region, made as the system wakes
 
     ENGINE_DESCRIBE(WorldMapSystem, (System), fluidFilter, worldStatesFilter, completedStatesFilter,
                     temp, levelSettings, prefabReferences, colorData)

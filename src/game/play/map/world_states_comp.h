@@ -16,7 +16,6 @@ struct WorldStatesComp : IComponent {
     SharedList<int> waterBuffer;  ///< a ring of the last frames' counts, made at set-up
     int bufferCounter = 0;
     float colorT = 0;  ///< the smoothed fill, 0 to 1
-    float bloom = 0;   ///< from 0 as the region completes to 1 once it is in flower
     Ref<Engine::MeshText> meshText;
 
     float GetWaterBufferAverage() const;

@@ -52,6 +52,10 @@ protected:
                 R"( "RegionShape": {"outline": [[-2, -2], [2, -2], [2, 2], [-2, 2]]},)"
                 R"( "WorldStatesSerialized": {"component": {"targetFluidFromArea": 10}}},)"}
             .OpenIn(game);
+        FindFields();
+    }
+
+    void FindFields() {
         for (const Entity region : game.All<WorldStatesComp>()) {
             const bool finished = Game::PositionOf(region).x > 0;
             (finished ? finished_ : underWay) = region;
@@ -206,22 +210,35 @@ TEST_F(RegionLook, AFieldIsDrawnAgainOnlyWhenItsShareChanges) {
     EXPECT_GT(shown(), shareBefore + 0.1F);
 }
 
-TEST_F(RegionLook, AFieldFlashesAsItCompletes) {
+TEST_F(RegionLook, AFieldFlashesEachTimeItCompletesAndAfreshInALevelOpenedAgain) {
     // Sand and grass have nearly the same green, and no mixture of them is lighter than sand.
     const auto greenOfFinished = [&] { return MeanOf(finishedCentre, 0, 1, &Engine::Pixel::g); };
-    for (int frame = 0; frame < 120; ++frame) Water(0.5F, 0.5F);
-    for (int frame = 0; frame < 300 && !finished_.HasTag<StateCompleteTag>(); ++frame)
-        Water(0.5F, 1);
-    ASSERT_TRUE(finished_.HasTag<StateCompleteTag>());
+    const auto expectAFlash = [&](const char* when) {
+        for (int frame = 0; frame < 300 && !finished_.HasTag<StateCompleteTag>(); ++frame)
+            Water(0.5F, 1);
+        ASSERT_TRUE(finished_.HasTag<StateCompleteTag>()) << when;
+        float lightest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Water(0.5F, 1);
+            lightest = std::max(lightest, greenOfFinished());
+        }
+        for (int frame = 0; frame < 60; ++frame) Water(0.5F, 1);
+        EXPECT_GT(lightest, greenOfFinished() + 8) << when;
+        EXPECT_GT(lightest, 0xd5 + 4) << when;
+    };
 
-    float lightest = 0;
-    for (int frame = 0; frame < 60; ++frame) {
-        Water(0.5F, 1);
-        lightest = std::max(lightest, greenOfFinished());
-    }
-    for (int frame = 0; frame < 60; ++frame) Water(0.5F, 1);
-    EXPECT_GT(lightest, greenOfFinished() + 8);
-    EXPECT_GT(lightest, 0xd5 + 4);
+    for (int frame = 0; frame < 120; ++frame) Water(0.5F, 0.5F);
+    expectAFlash("as it first completes");
+
+    for (int frame = 0; frame < 600 && finished_.HasTag<StateCompleteTag>(); ++frame)
+        Water(0.5F, 0);
+    ASSERT_FALSE(finished_.HasTag<StateCompleteTag>());
+    expectAFlash("once dried out and watered again");
+
+    game.Open(2);
+    FindFields();
+    underWayOwed = finishedOwed = 0;
+    expectAFlash("in the level opened again");
 }
 
 }  // namespace

@@ -26,6 +26,14 @@ constexpr float shownShareSteps = 512;
 // pixel either way by which a steady stream's count of drops sways it, which is not worth showing.
 constexpr float shareSlack = 2;
 
+// A value shown in steps, which follows the exact one only once it has strayed by the slack from
+// what is shown; empty and full are shown as they are.
+float InSteps(float shown, float exact) {
+    const float slack = std::min({shareSlack / shownShareSteps, exact, 1 - exact});
+    const float held = Engine::Clamp(shown, exact - slack, exact + slack);
+    return std::round(held * shownShareSteps) / shownShareSteps;
+}
+
 constexpr Engine::Property dryColor("_Dry");
 constexpr Engine::Property finishedColor("_Finished");
 constexpr Engine::Property shareDone("_Share");
@@ -91,12 +99,7 @@ void WorldMapSystem::Show(Entity entity, WorldStatesComp& region) {
     const float threshold = levelSettings->worldStatesMinCompleteValue;
     const float exactShare = threshold > 0 ? Engine::Clamp01(region.colorT / threshold) : 1.0F;
     Engine::Material& material = *region.material;
-    // The share shown stays while the fill keeps within the slack of it; empty and full are shown
-    // as they are.
-    const float slack = std::min({shareSlack / shownShareSteps, exactShare, 1 - exactShare});
-    const float held =
-        Engine::Clamp(material.GetFloat(shareDone), exactShare - slack, exactShare + slack);
-    const float share = std::round(held * shownShareSteps) / shownShareSteps;
+    const float share = InSteps(material.GetFloat(shareDone), exactShare);
     const float flash = 4 * look.bloom * (1 - look.bloom);
 
     material.SetColor(dryColor, colorData->emptyColor);
@@ -107,10 +110,12 @@ void WorldMapSystem::Show(Entity entity, WorldStatesComp& region) {
     material.SetFloat(RegionShape::growth, growth);
     material.SetColor(finishedColor, Engine::Lerp(colorData->filledColor, Engine::Colors::white,
                                                   flashStrength * flash));
-    // The watered share's colour, blended by the fill that the share shows, so that it changes only
-    // with the share. Past the threshold a field is drawn complete, in the finished green.
-    material.SetMainColor(Engine::Lerp(colorData->emptyColor, colorData->filledColor,
-                                       Engine::Clamp01(share * threshold)));
+    // The colour blends by the fill, in steps held as the share's are, so that it changes only when
+    // what the field shows does. Under way that is the fill that the share shows; a complete field
+    // is drawn in the finished green, and its colour still tells how watered it is.
+    look.fill = complete ? InSteps(look.fill, Engine::Clamp01(region.colorT))
+                         : Engine::Clamp01(share * threshold);
+    material.SetMainColor(Engine::Lerp(colorData->emptyColor, colorData->filledColor, look.fill));
 }
 
 WorldMapSystem::Look& WorldMapSystem::LookOf(Entity region) {

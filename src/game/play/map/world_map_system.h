@@ -30,6 +30,7 @@ private:
     struct Look {
         Entity region;
         float bloom = 0;  ///< from 0 as the region completes to 1 once it is in flower
+        float fill = 0;   ///< that its colour is blended by, in the steps of the share
     };
 
     void CountDropsOverRegions();

@@ -130,6 +130,21 @@ TEST_F(RegionLook, AFieldUnderWayShowsTheShareMissingAndOnlyAFinishedOneIsGreenA
 
     EXPECT_GT(ShareOf(finishedCentre, 0, 1, IsGreen), 0.5F);
     EXPECT_GT(ShareOf(finishedCentre, 0, 1, IsPetal), 0.002F);
+
+    // What others read of a field is its colour, which blends by the fill alone, complete or not.
+    // It follows in the share's steps, a little behind, which keeps it within a level of a channel.
+    const QuarnGame::ColorData& colors =
+        *Engine::FindBehaviour<QuarnGame::GameSharedDataMono>()->colorData;
+    for (const Entity region : {underWay, finished_}) {
+        const auto& state = region.GetComponent<WorldStatesComp>();
+        const Color expected =
+            Engine::Lerp(colors.emptyColor, colors.filledColor, Engine::Clamp01(state.colorT));
+        const Color shown = state.material->MainColor();
+        EXPECT_NEAR(shown.r, expected.r, 1.0F / 255) << state.colorT;
+        EXPECT_NEAR(shown.g, expected.g, 1.0F / 255) << state.colorT;
+        EXPECT_NEAR(shown.b, expected.b, 1.0F / 255) << state.colorT;
+        EXPECT_NEAR(shown.a, expected.a, 1.0F / 255) << state.colorT;
+    }
 }
 
 TEST_F(RegionLook, AFieldUnderWayShowsItsWateredShareInTheBlendOfItsFill) {
@@ -161,48 +176,64 @@ TEST_F(RegionLook, AFieldUnderWayShowsItsWateredShareInTheBlendOfItsFill) {
     }
 }
 
-TEST_F(RegionLook, AFieldIsDrawnAgainOnlyWhenItsShareChanges) {
-    // Drops are counted finely enough for the fill to sway by less than a pixel of the ground.
-    underWay.GetComponent<WorldStatesComp>().targetFluidFromArea = 160;
+TEST_F(RegionLook, AFieldIsDrawnAgainOnlyWhenItsShareOrColourChanges) {
+    // Drops are counted finely enough for the fills to sway by less than a pixel of the ground.
+    for (const Entity region : {underWay, finished_})
+        region.GetComponent<WorldStatesComp>().targetFluidFromArea = 160;
     const auto shown = [&] {
         const auto& state = underWay.GetComponent<WorldStatesComp>();
         return state.material->GetFloat(Engine::Property("_Share"));
+    };
+    const auto colourOf = [](Entity region) {
+        return region.GetComponent<WorldStatesComp>().material->MainColor();
     };
     const auto fill = [](Entity region) { return region.GetComponent<WorldStatesComp>().colorT; };
     const auto redrawn = [] { return Engine::Camera::Main()->Still().RedrawnPixels(); };
 
     // One field rises toward half its target, the other is complete and past its flash; both fills
-    // still creep, by less than the ground shows.
+    // still creep, mostly by less than a step of what is shown.
     for (int frame = 0; frame < 180; ++frame) Water(0.5F, 1);
     ASSERT_TRUE(finished_.HasTag<StateCompleteTag>());
     int framesAlike = 0;
     for (int frame = 0; frame < 120; ++frame) {
         const float shareBefore = shown();
+        const Color colourBefore = colourOf(finished_);
         const float underWayBefore = fill(underWay);
         const float finishedBefore = fill(finished_);
         Water(0.5F, 1);
         ASSERT_NE(fill(underWay), underWayBefore);
         ASSERT_NE(fill(finished_), finishedBefore);
-        if (shown() != shareBefore) continue;
+        if (shown() != shareBefore || colourOf(finished_) != colourBefore) continue;
         ++framesAlike;
         EXPECT_EQ(redrawn(), 0) << frame;
     }
     EXPECT_GT(framesAlike, 60);
 
-    // A steady stream sways the fill to and fro, here by more than a step of the share
-    // shown, which the ground does not follow.
-    for (int frame = 0; frame < 360; ++frame) Water(0.5F, 1);
-    const auto sway = [&](int frame) { Water((frame / 30) % 2 == 0 ? 0.495F : 0.505F, 1); };
+    // A steady stream sways the fill to and fro, here by more than a step of what is shown: the
+    // ground of the field under way does not follow it, nor does the complete field's colour.
+    for (int frame = 0; frame < 360; ++frame) Water(0.5F, 0.9F);
+    const auto sway = [&](int frame) {
+        const bool low = (frame / 30) % 2 == 0;
+        Water(low ? 0.495F : 0.505F, low ? 0.8925F : 0.9075F);
+    };
     for (int frame = 0; frame < 60; ++frame) sway(frame);
-    float lowest = 1;
-    float highest = 0;
+    const Color colour = colourOf(finished_);
+    float lowest[2] = {1, 1};
+    float highest[2] = {0, 0};
     for (int frame = 0; frame < 120; ++frame) {
         sway(frame);
-        lowest = std::min(lowest, fill(underWay));
-        highest = std::max(highest, fill(underWay));
+        for (const int field : {0, 1}) {
+            const float now = fill(field == 0 ? underWay : finished_);
+            lowest[field] = std::min(lowest[field], now);
+            highest[field] = std::max(highest[field], now);
+        }
         EXPECT_EQ(redrawn(), 0) << frame;
+        // Drawn, the colour is rounded to a level of each channel, which may hide a change.
+        EXPECT_TRUE(colourOf(finished_) == colour) << frame;
     }
-    EXPECT_GT(highest - lowest, 0.0018F);
+    ASSERT_TRUE(finished_.HasTag<StateCompleteTag>());
+    EXPECT_GT(highest[0] - lowest[0], 0.0018F);
+    EXPECT_GT(highest[1] - lowest[1], 1.0F / 512);
 
     // A rise is shown.
     const float shareBefore = shown();

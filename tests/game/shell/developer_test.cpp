@@ -150,6 +150,35 @@ TEST_F(Console, ACopyMadeByHandLivesBesideTheInstance) {
     EXPECT_EQ(DevWindow::Instance(), instance);
 }
 
+// The console is a developer's tool: a sequence that it cannot follow keeps it shut, and the game
+// plays on as if it were not there.
+TEST(TapSequence, OneThatIsNotSixLeftsAndRightsIsOneErrorAndEveryLevelPlays) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(["left", "right", "up", "left", "left", "right"])",
+         R"(TapSequenceSettings.sequence[2] must be left, right, or a number, not "up")"},
+        {"[0, 1, 1, 0, 1, 2]", "sequence[5]: 2 is neither left nor right"},
+        {"[0, 1, 1, 0, -1, 0]", "sequence[4]: -1 is neither left nor right"},
+        {"[0, 1, 1, 0, 1]", "sequence: 5 steps, not 6"},
+        {R"("left")", R"(TapSequenceSettings.sequence must be a list, not "left")"}};
+    for (const auto& [sequence, error] : cases) {
+        Game game;
+        game.WriteContent("resources/DevTapSequence.json",
+                          std::string(R"({"sequence": )") + sequence + "}");
+        for (const int levelNo : {2, 3}) {
+            TestBoard().OpenIn(game, levelNo);
+            const int money = game.Money();
+            EXPECT_TRUE(game.RunUntil([&] { return game.Money() > money; })) << sequence;
+            game.TogglePause();
+            TapOut(game, "LRRLRLRRLRLLRRLRL");
+            EXPECT_FALSE(DevWindow::InstanceExists()) << sequence;
+            game.TogglePause();
+        }
+        EXPECT_THAT(game.TakeErrors(),
+                    testing::ElementsAre("resources/DevTapSequence.json: " + std::string(error) +
+                                         "; the console cannot be opened"));
+    }
+}
+
 TEST(PasswordDigest, IsTheMd5OfTheAsciiText) {
     EXPECT_EQ(DevWindow::CalculateMD5Hash("abc"), "900150983CD24FB0D6963F7D28E17F72");
     EXPECT_EQ(DevWindow::CalculateMD5Hash("aé水"), DevWindow::CalculateMD5Hash("a??"));

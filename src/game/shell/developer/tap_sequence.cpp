@@ -1,7 +1,11 @@
 #include "game/shell/developer/tap_sequence.h"
 
+#include <utility>
+
 #include "engine/content/content.h"
+#include "engine/content/content_files.h"
 #include "engine/core/log.h"
+#include "engine/core/run_local.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/common/required.h"
@@ -22,6 +26,24 @@ std::optional<Side> PressInUpperHalf() {
     return point.x >= middle ? Side::right : Side::left;
 }
 
+struct Refusal {
+    bool reported = false;
+};
+
+/// What makes the sequence one that cannot be entered, or nothing.
+std::string ProblemOf(const std::vector<Side>& sequence) {
+    if (sequence.size() != sequenceLength) {
+        return "sequence: " + std::to_string(sequence.size()) + " steps, not " +
+               std::to_string(sequenceLength);
+    }
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
+        if (sequence[i] == Side::left || sequence[i] == Side::right) continue;
+        return "sequence[" + std::to_string(i) +
+               "]: " + std::to_string(static_cast<int>(sequence[i])) + " is neither left nor right";
+    }
+    return {};
+}
+
 }  // namespace
 
 bool TapSequence::Update() {
@@ -35,13 +57,22 @@ bool TapSequence::Update() {
 }
 
 std::shared_ptr<const TapSequenceSettings> TapSequence::LoadSettings() {
-    auto loaded =
-        Required(Engine::Resources::Load<TapSequenceSettings>(settingsName), settingsName);
-    if (loaded->sequence.size() == sequenceLength) return loaded;
-    // The console is a developer's tool: without it the game still plays.
-    Engine::Log::Error(Engine::Resources::PathOf(settingsName).value_or(settingsName) +
-                       ": sequence: " + std::to_string(loaded->sequence.size()) + " steps, not " +
-                       std::to_string(sequenceLength) + "; the console cannot be opened");
+    const std::string path = Engine::Resources::PathOf(settingsName).value_or(settingsName);
+    std::string problem;
+    try {
+        auto loaded =
+            Required(Engine::Resources::Load<TapSequenceSettings>(settingsName), settingsName);
+        problem = ProblemOf(loaded->sequence);
+        if (problem.empty()) return loaded;
+        problem = path + ": " + problem;
+    } catch (const Engine::ContentError& unreadable) {
+        problem = unreadable.what();
+    }
+    // The console is a developer's tool: without it the game still plays. Every level asks again,
+    // and hears the answer once.
+    if (!std::exchange(Engine::RunLocal<Refusal>().reported, true)) {
+        Engine::Log::Error(problem + "; the console cannot be opened");
+    }
     return nullptr;
 }
 

@@ -27,7 +27,8 @@ public:
     void Restart() { stepIdx = 0; }
 
 private:
-    /// Null, after an error is logged, for a sequence of the wrong length.
+    /// Null for a sequence that cannot be read or entered: its length is not six, or a step is
+    /// neither left nor right. The first time in a run, an error says why.
     static std::shared_ptr<const TapSequenceSettings> LoadSettings();
 
     std::shared_ptr<const TapSequenceSettings> settings = LoadSettings();

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "driver/game.h"
+#include "driver/test_board.h"
 #include "engine/content/content.h"
 #include "engine/content/scene_loading.h"
 #include "engine/physics2d/collider2d.h"
@@ -170,30 +171,40 @@ TEST(GameContent, EverySceneAndTemplateLoadsAndPassesValidation) {
         Engine::Scenes::Load(path);
         for (const auto root : Engine::Scene::Current().Roots())
             Engine::Authoring::Validate(root->GetSceneObject());
+        // Reading logs what it can play past, so a mistake shows in the log and not as a throw.
+        EXPECT_THAT(game.TakeErrors(), testing::IsEmpty()) << path;
     }
     for (const std::string& path : FilesIn("templates")) {
         if (IsBase(path)) continue;
         EXPECT_NO_THROW(Engine::Authoring::Validate(Engine::Content::LoadTemplate(path))) << path;
+        EXPECT_THAT(game.TakeErrors(), testing::IsEmpty()) << path;
     }
 }
 
-// Such mistakes show only once the file's objects exist: what a clip moves, what corners make.
-TEST(GameContent, AMistakeFoundOnlyAfterReadingNamesItsFileAndObject) {
+// Such mistakes show only once the file's objects exist: what a clip moves, what corners make. They
+// are the author's to mend, and no reason not to play the level.
+TEST(GameContent, AMistakeFoundOnlyAfterReadingNamesItsFileAndObjectAndTheLevelPlays) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"("Tap": {"Animator": {"states": [{"name": "Open", "clip": "animations/tap_open.json"}]}})",
-         R"(scenes/broken.json: Tap: the state "Open" moves "Model/Handle", which does not exist)"},
+        {R"("Valve": {"Animator": {"states": [
+             {"name": "Open", "playOnEnable": true, "clip": "animations/tap_open.json"}]}},)",
+         R"(scenes/test_board.json: Valve: the state "Open" moves "Model/Handle", which does not exist)"},
+        {R"("Valve": {"Animator": {"states": [
+             {"name": "Open", "playOnEnable": true, "next": "Shut", "clip": {"loop": true}}]}},)",
+         R"(scenes/test_board.json: Valve: the state "Open" leads to "Shut", which does not exist)"},
         {R"("Map": {"children": {"South": {"template": "templates/region.json",
-             "RegionShape": {"outline": [[0, 0], [6, 6], [6, 0], [0, 3]]}}}})",
-         "scenes/broken.json: Map/South: the outline crosses itself"},
-        {R"("South": {"template": "templates/region.json", "RegionShape": {"outline": [[0, 0], [1, 1]]}})",
-         "scenes/broken.json: South: a region's outline encloses nothing"}};
+             "RegionShape": {"outline": [[0, 0], [6, 6], [6, 0], [0, 3]]}}}},)",
+         "scenes/test_board.json: Map/South: the outline crosses itself"},
+        {R"("South": {"template": "templates/region.json", "RegionShape": {"outline": [[0, 0], [1, 1]]}},)",
+         "scenes/test_board.json: South: a region's outline encloses nothing"}};
     Game game;
     for (const auto& [objects, error] : cases) {
-        game.WriteContent("scenes/broken.json", std::string(R"({"children": {)") + objects + "}}");
-        const auto load = Engine::Scenes::LoadAsync("scenes/broken.json");
-        game.RunUntil([&] { return load->isDone; });
-        EXPECT_TRUE(load->failed);
+        TestBoard{.moreObjects = objects}.OpenIn(game);
         EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(error));
+        const int money = game.Money();
+        EXPECT_TRUE(game.RunUntil([&] { return game.Money() > money; })) << error;
+        game.Run(2s);
+        EXPECT_THAT(game.TakeErrors(), testing::IsEmpty()) << error;
+        EXPECT_THAT(game.Log().Texts(Engine::LogLevel::Warning), testing::IsEmpty()) << error;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/content/content_files.h"
 #include "engine/core/log.h"
 #include "engine/core/run_local.h"
 
@@ -68,12 +69,12 @@ AnimatorStateInfo Animator::CurrentState(int layer) const {
             static_cast<float>(playback.time / LengthOf(playback))};
 }
 
-void Animator::CheckStates() const {
+void Animator::OnAfterRead() const {
     for (const AnimatorState& state : states) {
         const auto dangling = [&](const std::string& verb, const std::string& name) {
             std::string text = "the state \"" + state.name + "\" ";
             text.append(verb).append(" \"").append(name).append("\", which does not exist");
-            return std::invalid_argument(text);
+            return AuthoringMistake(text);
         };
         const auto follows = [&](const AnimatorState& other) {
             return other.name == state.next && other.layer == state.layer;
@@ -103,11 +104,17 @@ void Animator::OnDisable() {
 }
 
 int Animator::FindState(int stateHash, int layer) const {
+    const int state = IndexOf(stateHash, layer);
+    if (state != Playback::none) return state;
+    Log::Warning("The animator of \"" + GetSceneObject()->Name() + "\" has no state " +
+                 std::to_string(stateHash) + " on layer " + std::to_string(layer));
+    return Playback::none;
+}
+
+int Animator::IndexOf(int stateHash, int layer) const {
     for (int i = 0; i < std::ssize(states); ++i) {
         if (states[i].layer == layer && StringToHash(states[i].name) == stateHash) return i;
     }
-    Log::Warning("The animator of \"" + GetSceneObject()->Name() + "\" has no state " +
-                 std::to_string(stateHash) + " on layer " + std::to_string(layer));
     return Playback::none;
 }
 
@@ -153,8 +160,9 @@ void Animator::AdvanceLayer(std::size_t index, float deltaTime) {
 
     if (to > LengthOf(layer.current)) {
         layer.atRest = !fading && !(state.clip && state.clip->loop);
+        // A next state that is not there was reported when the animator was read.
         const int next =
-            state.next.empty() ? Playback::none : FindState(StringToHash(state.next), state.layer);
+            state.next.empty() ? Playback::none : IndexOf(StringToHash(state.next), state.layer);
         if (next != Playback::none) Enter(next, states[next].fadeIn);
     }
     // Last: a listener may play another state, or switch the animator off.

@@ -59,9 +59,9 @@ public:
     std::vector<AnimatorState> states;  ///< not to be shortened while it plays
     bool ikPass = false;
 
-    /// Refuses a state that leads to no state, or a clip that moves an object that is not there,
-    /// while the file that says so is still known.
-    void OnAfterRead() const { CheckStates(); }
+    /// Reports a state that leads to no state, or a clip that moves an object that is not there,
+    /// while the file that says so is still known. What is missing is passed over in play.
+    void OnAfterRead() const;
 
 private:
     struct Playback {
@@ -79,13 +79,11 @@ private:
         bool atRest = false;  ///< the last pose is written; other code may move the objects now
     };
 
-    /// Checked again on waking, for an animator that code has set up.
-    void Awake() override { CheckStates(); }
     void OnEnable() override;
     void OnDisable() override;
 
-    void CheckStates() const;
     int FindState(int stateHash, int layer) const;
+    int IndexOf(int stateHash, int layer) const;
     float LengthOf(const Playback& playback) const;
     Layer& Enter(int state, float fadeDuration);
     void Advance(float deltaTime);

@@ -15,6 +15,8 @@ struct ContentPlace {
     ContentPlace Child(const std::string& key) const;
 
     [[noreturn]] void Fail(const std::string& problem) const;
+    /// Logs the problem as an error that begins with this place.
+    void Report(const std::string& problem) const;
 
     /// Turns whatever `work` throws into a `ContentError` that begins with this place.
     template <class Work>

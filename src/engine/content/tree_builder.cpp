@@ -106,8 +106,14 @@ void ReadBehaviours(PlannedObject& planned) {
     planned.object->ForEachBehaviour<Behaviour>([&](Behaviour& behaviour) {
         const auto afterRead = behaviour.Type().afterRead;
         if (!afterRead) return;
-        planned.descriptions.back().place.Blame(
-            [&] { afterRead(dynamic_cast<void*>(&behaviour)); });
+        const ContentPlace& place = planned.descriptions.back().place;
+        place.Blame([&] {
+            try {
+                afterRead(dynamic_cast<void*>(&behaviour));
+            } catch (const AuthoringMistake& mistake) {
+                place.Report(mistake.what());
+            }
+        });
     });
     for (PlannedObject& child : planned.children) ReadBehaviours(child);
 }

@@ -121,18 +121,37 @@ TEST_F(AnimatorTest, AnEventMayDestroyTheAnimatorAndTheOtherListeners) {
     EXPECT_FALSE(animator);
 }
 
-TEST_F(AnimatorTest, RefusesMalformedTracksAndNamesThatLeadNowhere) {
+TEST_F(AnimatorTest, RefusesMalformedTracks) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"clip": {"tracks": [{"times": [0, 1], "alpha": [1]}]}})", "1 values for 2 times"},
-        {R"({"clip": {"tracks": [{"times": [1, 0]}]}})", "the times do not ascend"},
-        {R"({"name": "Wave", "clip": {"tracks": [{"path": "Thumb"}]}})",
-         R"(Hand: the state "Wave" moves "Thumb", which does not exist)"},
-        {R"({"name": "Intro", "next": "Outro"})",
-         R"(Hand: the state "Intro" leads to "Outro", which does not exist)"}};
+        {R"({"clip": {"tracks": [{"times": [1, 0]}]}})", "the times do not ascend"}};
     for (const auto& [states, message] : cases) {
         EXPECT_THAT([&] { Animate(states); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
     }
+}
+
+// A mistake is the author's to mend and no reason to stop: the rest of the clip plays, and a state
+// that was to follow is not asked for again at each lap.
+TEST_F(AnimatorTest, ReportsANameThatLeadsNowhereWithItsFileAndObjectAndPlaysOn) {
+    const auto reported = [](const std::string& mistake) {
+        return ElementsAre(testing::AllOf(testing::StartsWith("test_"),
+                                          testing::EndsWith(".json: Hand: " + mistake)));
+    };
+    Animate(R"({"name": "Wave", "playOnEnable": true, "clip": {"tracks": [
+        {"path": "Thumb", "times": [0], "position": [5]},
+        {"times": [0, 1], "ease": "Linear", "position": [0, [160, 0]]}]}})");
+    EXPECT_THAT(engine.TakeErrors(),
+                reported(R"(the state "Wave" moves "Thumb", which does not exist)"));
+    engine.Step(8);
+    EXPECT_EQ(Hand(), Vector2(80, 0));
+
+    Animate(R"({"name": "Intro", "playOnEnable": true, "next": "Outro", "clip": {"loop": true}})");
+    EXPECT_THAT(engine.TakeErrors(),
+                reported(R"(the state "Intro" leads to "Outro", which does not exist)"));
+    engine.Step(40);
+    EXPECT_EQ(animator->CurrentState().shortNameHash, Animator::StringToHash("Intro"));
+    EXPECT_THAT(engine.Log().Texts(LogLevel::Warning), testing::IsEmpty());
 }
 
 }  // namespace

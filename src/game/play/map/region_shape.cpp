@@ -1,6 +1,9 @@
 #include "game/play/map/region_shape.h"
 
-#include "engine/math/triangulation.h"
+#include <stdexcept>
+#include <utility>
+
+#include "engine/content/content_files.h"
 #include "engine/physics3d/collider.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
@@ -9,12 +12,28 @@
 namespace TheGame::Scripts::WorldMap {
 
 void RegionShape::OnAfterRead() const {
-    Engine::Triangulate(RegionMeshes::FieldEdge(outline));
+    if (std::string problem = Problem(); !problem.empty()) {
+        throw Engine::AuthoringMistake(std::move(problem));
+    }
+}
+
+void RegionShape::Awake() {
+    // Reported when it was read, with its file.
+    if (Problem().empty()) Build();
 }
 
 void RegionShape::LateUpdate() {
     const auto field = GetSceneObject()->GetBehaviour<Engine::MeshRenderer>();
     plants->OwnMaterial()->SetFloat(growth, field->SharedMaterial()->GetFloat(growth));
+}
+
+std::string RegionShape::Problem() const {
+    try {
+        Engine::Mesh().SetPolygon(RegionMeshes::FieldEdge(outline));
+    } catch (const std::invalid_argument& unusable) {
+        return unusable.what();
+    }
+    return {};
 }
 
 void RegionShape::Build() const {

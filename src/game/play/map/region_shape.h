@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -27,7 +28,8 @@ public:
     static constexpr Engine::Property growth{"_Growth"};
 
     void OnValidate() override { Build(); }
-    /// Refuses an outline that cannot make a field while the file that gives it is still known.
+    /// Reports an outline that cannot make a field while the file that gives it is still known.
+    /// Such a region is left without a field, collider, shore or plants.
     void OnAfterRead() const;
 
     std::vector<Engine::Vector2> outline;  ///< in either direction; it must not cross itself
@@ -35,9 +37,11 @@ public:
     Engine::Ref<Engine::MeshRenderer> plants;  ///< grows by the field's growth
 
 private:
-    void Awake() override { Build(); }
+    void Awake() override;
     void LateUpdate() override;
 
+    /// Why the outline cannot make a field, or nothing.
+    std::string Problem() const;
     void Build() const;
 
     ENGINE_DESCRIBE(RegionShape, (Engine::Behaviour), outline, shores, plants)

@@ -30,10 +30,11 @@ void Load() {
 void Save() {
     GuardSave(fileName, [] { File().Save(); });
 }
-void Reset() {
-    GuardSave(fileName, [] { File().Reset(); });
+std::optional<std::string> Reset() {
+    auto failure = GuardSave(fileName, [] { File().Reset(); });
     // The file's own reset keeps its values while there is no folder, or when it fails.
     File() = SaveFile::Empty(fileName, backupNumber);
+    return failure;
 }
 std::string Dump() {
     return File().Dump();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "lib/save/save_file.h"
@@ -14,8 +15,9 @@ constexpr const char* fileName = "player_data";
 void Load();
 /// A failure is logged, and play goes on.
 void Save();
-/// Empties the record and deletes its files.
-void Reset();
+/// Empties the record and deletes its files. Returns why they could not all be deleted, if so;
+/// that is logged too.
+std::optional<std::string> Reset();
 std::string Dump();
 
 bool SoundOn();

@@ -131,6 +131,24 @@ TEST_F(Console, ResetEmptiesPlayerDataThatWasNeverSaved) {
     EXPECT_TRUE(PlayerData::SoundOn());
 }
 
+TEST_F(Console, SaysWhyAResetFailed) {
+    OpenUnlocked();
+    PlayerData::SetCurrency(4321);
+    PlayerData::Save();
+    // Files there cannot be removed, not even by root: the folder of a disk that refuses.
+    const auto folder = game.DataFolder().Path() / "Save" / PlayerData::fileName;
+    std::filesystem::rename(folder, folder.string() + ".kept");
+    std::filesystem::create_directory_symlink("/proc/self/fdinfo", folder);
+    const std::string output = Send("reset");
+    std::filesystem::remove(folder);
+    std::filesystem::rename(folder.string() + ".kept", folder);
+
+    const auto errors = game.TakeErrors();
+    ASSERT_THAT(errors, testing::ElementsAre(HasSubstr("Operation not permitted")));
+    const std::string why = errors.front().substr(errors.front().find(": ") + 2);
+    EXPECT_EQ(output, "reset data\nthe reset failed: " + why + "\n");
+}
+
 TEST_F(Console, AListenerOpensItOnce) {
     Engine::Scenes::Load(toolsScene);
     TapOut(game, "LRRLRL");

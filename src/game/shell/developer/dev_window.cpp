@@ -122,7 +122,7 @@ void DevWindow::PrintHelp() {
 
 void DevWindow::ResetPlayer() {
     SendOutput("reset data");
-    PlayerData::Reset();
+    if (const auto failure = PlayerData::Reset()) SendOutput("the reset failed: " + *failure);
 }
 
 void DevWindow::OpenLevel(Words words) {

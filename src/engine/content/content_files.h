@@ -14,7 +14,7 @@ struct ContentError : std::runtime_error {
 
 /// What a behaviour's `OnAfterRead()` throws for content that is wrong but can still be played: a
 /// state that leads nowhere, an outline that makes no field. The builder logs it with the file and
-/// the object and keeps the object, for an author's mistake is no reason to stop a level.
+/// the object and keeps the object, and play goes on without what is missing.
 struct AuthoringMistake : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

@@ -40,4 +40,17 @@ void SetLastWriteYear(const std::filesystem::path& file, int year) {
     }
 }
 
+std::map<std::filesystem::path, std::string> BytesUnder(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::string> bytes;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_symlink()) {
+            bytes[entry.path()] = "-> " + std::filesystem::read_symlink(entry.path()).string();
+        } else if (entry.is_regular_file()) {
+            std::ifstream input(entry.path(), std::ios::binary);
+            bytes[entry.path()].assign(std::istreambuf_iterator<char>(input), {});
+        }
+    }
+    return bytes;
+}
+
 }  // namespace Testing

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace Testing {
@@ -25,5 +27,8 @@ private:
 /// Dates a file to the first of January of a year, which the standard clock types need not be able
 /// to hold.
 void SetLastWriteYear(const std::filesystem::path& file, int year);
+
+/// The bytes of every file under the folder, by path, and where each link leads.
+std::map<std::filesystem::path, std::string> BytesUnder(const std::filesystem::path& folder);
 
 }  // namespace Testing

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "engine/host/application.h"
 
@@ -17,6 +18,12 @@ namespace {
 constexpr const char* draftExtension = ".tmp";
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::function<int(const Path&)>& ReadFault() {
+    static std::function<int(const Path&)> fault;
+    return fault;
+}
 
 /// A file descriptor, because the standard streams can neither flush to the disk nor say why they
 /// failed.
@@ -57,7 +64,13 @@ public:
         if (static_cast<std::uintmax_t>(Status().st_size) > mostBytes) RefuseAsTooLarge();
         std::string text;
         std::array<char, 16384> block;
-        const auto read = [&] { return ::read(descriptor, block.data(), block.size()); };
+        const auto read = [&]() -> ssize_t {
+            if (const int fault = ReadFault() ? ReadFault()(path) : 0) {
+                errno = fault;
+                return -1;
+            }
+            return ::read(descriptor, block.data(), block.size());
+        };
         while (const auto count = Retrying("cannot read", read)) {
             text.append(block.data(), count);
             if (text.size() > mostBytes) RefuseAsTooLarge();
@@ -65,10 +78,14 @@ public:
         return text;
     }
 
-    /// Writes the whole text, dates it by the precise clock, and returns once it is on the disk.
-    void WriteAll(std::string_view text) {
+    void Write(std::string_view text) {
         const auto write = [&] { return ::write(descriptor, text.data(), text.size()); };
         while (!text.empty()) text.remove_prefix(Retrying("cannot write", write));
+    }
+
+    /// Writes the whole text, dates it by the precise clock, and returns once it is on the disk.
+    void WriteAll(std::string_view text) {
+        Write(text);
         const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
         const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
         const timespec times[] = {
@@ -104,6 +121,28 @@ private:
     Path path;
     int descriptor;
 };
+
+[[noreturn]] void RefuseAsNoRegularFile(const Path& file) {
+    throw fs::filesystem_error("not a regular file", file,
+                               std::make_error_code(std::errc::invalid_argument));
+}
+
+/// Opens without waiting, but for a lease: the open that fails on it asks the holder to let go,
+/// and one that does so answers within moments.
+OpenFile OpenToRead(const Path& file) {
+    constexpr int tries = 100;
+    constexpr auto pause = 20ms;
+    for (int tried = 1;; ++tried) {
+        try {
+            return OpenFile(file, O_RDONLY | O_NONBLOCK);
+        } catch (const fs::filesystem_error& failure) {
+            if (failure.code() != std::errc::resource_unavailable_try_again || tried == tries) {
+                throw;
+            }
+        }
+        std::this_thread::sleep_for(pause);
+    }
+}
 
 /// Whether another writer of the same file, in this process or another, may be about to rename the
 /// draft into place. A writer dates its draft as it makes it and as it finishes writing it, and
@@ -149,7 +188,7 @@ std::vector<Entry> List(const Path& folder, Listing listing) {
     std::vector<Entry> entries;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         std::error_code unreachable;
-        if (entry.is_regular_file(unreachable) ||
+        if (listing == Listing::Everything || entry.is_regular_file(unreachable) ||
             (listing == Listing::FilesAndFolders && entry.is_directory(unreachable))) {
             std::error_code undated;
             const Time time = entry.last_write_time(undated);
@@ -164,12 +203,24 @@ std::string ReadText(const Path& file, std::uintmax_t mostBytes) {
 }
 
 std::string ReadOwnText(const Path& file, std::uintmax_t mostBytes) {
-    OpenFile opened(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
-    if (!S_ISREG(opened.Status().st_mode)) {
-        throw fs::filesystem_error("not a regular file", file,
-                                   std::make_error_code(std::errc::invalid_argument));
-    }
+    OpenFile opened = OpenToRead(file);
+    if (!S_ISREG(opened.Status().st_mode)) RefuseAsNoRegularFile(file);
     return opened.ReadAll(mostBytes);
+}
+
+bool LeftUnread(const fs::filesystem_error& failure) {
+    using enum std::errc;
+    for (const std::errc refusal :
+         {no_such_file_or_directory, not_a_directory, filename_too_long,
+          too_many_symbolic_link_levels, no_such_device_or_address, no_such_device, is_a_directory,
+          invalid_argument, file_too_large}) {
+        if (failure.code() == refusal) return false;
+    }
+    return true;
+}
+
+void SetReadFault(std::function<int(const Path& file)> fault) {
+    ReadFault() = std::move(fault);
 }
 
 void WriteText(const Path& file, std::string_view text) {
@@ -187,6 +238,12 @@ void ReplaceText(const Path& file, std::string_view text) {
         fs::remove(draft.GetPath(), ignored);
         throw;
     }
+}
+
+void AppendText(const Path& file, std::string_view text) {
+    OpenFile opened(file, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+    if (!S_ISREG(opened.Status().st_mode)) RefuseAsNoRegularFile(file);
+    opened.Write(text);
 }
 
 bool IsDraft(const Path& file) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -14,7 +15,8 @@ namespace Engine::Files {
 using Path = std::filesystem::path;
 using Time = std::filesystem::file_time_type;
 
-enum class Listing { Files, FilesAndFolders };
+/// `Everything` lists links that lead nowhere, pipes and devices too, as well as folders.
+enum class Listing { Files, FilesAndFolders, Everything };
 
 struct Entry {
     Path path;
@@ -37,9 +39,18 @@ std::vector<Entry> List(const Path& folder, Listing listing = Listing::Files);
 std::string ReadText(const Path& file,
                      std::uintmax_t mostBytes = std::numeric_limits<std::uintmax_t>::max());
 /// Like `ReadText`, for a file that the application keeps for itself and in whose place something
-/// else may have been put: only a regular file is read, no link is followed, and a pipe or a device
-/// is refused without being waited on.
+/// else may have been put. A link is followed, but only a regular file is read: a pipe, a device or
+/// a folder is refused by what was opened, without being waited on. A file that another program
+/// holds a lease on is waited for a little, as it is asked to let go.
 std::string ReadOwnText(const Path& file, std::uintmax_t mostBytes);
+/// Whether a failure of `ReadOwnText` left a file that is there unread: a failing disk, no right to
+/// read it, a lease that was not let go. Otherwise the file is gone, or it was looked at and
+/// refused as none of the application's own.
+bool LeftUnread(const std::filesystem::filesystem_error& failure);
+
+/// What a failing disk does to reading, for tests: while set, each read of a file for which it
+/// gives an error number other than 0 fails with that number. An empty function sets it back.
+void SetReadFault(std::function<int(const Path& file)> fault);
 
 /// Overwrites the file and returns once the text is on the disk. The last-write time is taken from
 /// the precise clock, so of two files written in quick succession the second is the newer. A link
@@ -51,6 +62,10 @@ void WriteText(const Path& file, std::string_view text);
 /// a link in the file's place is replaced, not followed. Another writer may replace the same file
 /// at the same time, and the last to finish wins.
 void ReplaceText(const Path& file, std::string_view text);
+/// Adds the text at the end of a regular file, made if missing. Neither a link nor anything but a
+/// regular file is written to, and nothing is waited for.
+void AppendText(const Path& file, std::string_view text);
+
 /// Whether the file is what a `ReplaceText` left behind when the process ended in the middle of it.
 bool IsDraft(const Path& file);
 

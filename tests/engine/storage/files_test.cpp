@@ -1,10 +1,14 @@
 #include "engine/storage/files.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 #include "support/temp_folder.h"
@@ -126,6 +130,67 @@ TEST_F(FilesTest, AFileOverTheLimitIsRefusedUnread) {
     EXPECT_THROW(Files::ReadText(file, 4), filesystem_error);
     std::filesystem::resize_file(file, std::uintmax_t{1} << 40);
     EXPECT_THROW(Files::ReadText(file, 1 << 20), filesystem_error);
+}
+
+TEST_F(FilesTest, AnOwnFileIsReadThroughALinkAndWhatIsNoRegularFileIsRefusedUnwaited) {
+    Files::WriteText(file, "kept");
+    std::filesystem::create_symlink(file, folder.Path() / "link");
+    EXPECT_EQ(Files::ReadOwnText(folder.Path() / "link", 100), "kept");
+
+    const Files::Path pipe = folder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::pair<const char*, Files::Path> refused[] = {
+        {"a named pipe that nobody writes", pipe},
+        {"a link to one", folder.Path() / "to pipe"},
+        {"a link to a device", folder.Path() / "to device"},
+        {"a folder", folder.Path()},
+        {"a link that leads nowhere", folder.Path() / "nowhere"},
+        {"nothing", folder.Path() / "absent"}};
+    std::filesystem::create_symlink(pipe, folder.Path() / "to pipe");
+    std::filesystem::create_symlink("/dev/zero", folder.Path() / "to device");
+    std::filesystem::create_symlink(folder.Path() / "absent", folder.Path() / "nowhere");
+    for (const auto& [what, path] : refused) {
+        try {
+            Files::ReadOwnText(path, 100);
+            ADD_FAILURE() << what << " was read";
+        } catch (const filesystem_error& failure) {
+            EXPECT_FALSE(Files::LeftUnread(failure)) << what << ": " << failure.what();
+        }
+    }
+}
+
+TEST_F(FilesTest, AnOwnFileUnderAnotherProgramsLeaseIsReadOnceItIsLetGo) {
+    Files::WriteText(file, "held");
+    // The holder is told by a signal that someone waits; this one looks for that instead.
+    const auto previousHandler = std::signal(SIGIO, SIG_IGN);
+    const int held = ::open(file.c_str(), O_RDONLY);
+    ASSERT_EQ(fcntl(held, F_SETLEASE, F_WRLCK), 0) << std::strerror(errno);
+    std::jthread holder([&] {
+        while (fcntl(held, F_GETLEASE) == F_WRLCK) std::this_thread::sleep_for(1ms);
+        fcntl(held, F_SETLEASE, F_UNLCK);
+    });
+    EXPECT_EQ(Files::ReadOwnText(file, 100), "held");
+    holder.join();
+    ::close(held);
+    std::signal(SIGIO, previousHandler);
+}
+
+TEST_F(FilesTest, AnAppendGoesOnlyToARegularFileAndNeverWaits) {
+    Files::AppendText(file, "a");
+    Files::AppendText(file, "b");
+    EXPECT_EQ(Files::ReadText(file), "ab");
+
+    const Files::Path pipe = folder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink(file, folder.Path() / "link");
+    for (const Files::Path& refused : {pipe, folder.Path() / "link", folder.Path()}) {
+        EXPECT_THROW(Files::AppendText(refused, "x"), filesystem_error) << refused;
+    }
+    // A pipe that someone reads is still no file.
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_THROW(Files::AppendText(pipe, "x"), filesystem_error);
+    ::close(reader);
+    EXPECT_EQ(Files::ReadText(file), "ab");
 }
 
 }  // namespace

@@ -11,25 +11,41 @@ namespace {
 // Far beyond the few settings that the application keeps: a larger file is none of its own.
 constexpr std::uintmax_t largestFile = 1 << 20;
 
-JsonValue ReadOrEmpty(const Files::Path& file) {
-    try {
-        if (!std::filesystem::exists(std::filesystem::symlink_status(file))) {
-            return JsonValue::object();
-        }
-        JsonValue values = ParseJson(Files::ReadOwnText(file, largestFile));
-        if (!values.is_object()) throw JsonError("not an object");
-        return values;
-    } catch (const std::runtime_error& error) {
-        Log::Error(file.string() + " is unreadable and counts as empty: " + error.what());
-        return JsonValue::object();
-    }
-}
+namespace fs = std::filesystem;
 
 struct Store {
     Files::Path file = Files::DataFolder() / "preferences.json";
-    JsonValue values = ReadOrEmpty(file);
+    /// Set when the file is there but could not be read: it may hold settings that a write of this
+    /// run's alone would lose.
+    bool unread = false;
+    JsonValue values = ReadOrEmpty();
     bool unsaved = false;
+
+    JsonValue ReadOrEmpty() {
+        try {
+            if (!fs::exists(fs::symlink_status(file))) return JsonValue::object();
+            JsonValue read = ParseJson(Files::ReadOwnText(file, largestFile));
+            if (!read.is_object()) throw JsonError("not an object");
+            return read;
+        } catch (const fs::filesystem_error& error) {
+            unread = Files::LeftUnread(error);
+            Log::Error(file.string() + " is unreadable and counts as empty" +
+                       (unread ? ", and is kept as it is this run: " : ": ") + error.what());
+        } catch (const std::runtime_error& error) {
+            Log::Error(file.string() + " is unreadable and counts as empty: " + error.what());
+        }
+        return JsonValue::object();
+    }
 };
+
+/// A link, as a keeper of settings files makes, stays a link: the settings replace the regular file
+/// that it leads to. A link to anything else is replaced.
+Files::Path Destination(const Files::Path& file) {
+    std::error_code unknown;
+    if (!fs::is_symlink(fs::symlink_status(file, unknown))) return file;
+    const Files::Path target = fs::canonical(file, unknown);
+    return !unknown && fs::is_regular_file(fs::symlink_status(target, unknown)) ? target : file;
+}
 
 /// Null when absent.
 JsonValue Get(const std::string& key) {
@@ -65,10 +81,11 @@ void SetString(const std::string& key, const std::string& value) {
 
 void Save() {
     auto* store = FindRunLocal<Store>();
-    if (!store || !store->unsaved) return;
+    if (!store || !store->unsaved || store->unread) return;
     try {
         Files::CreateFolder(store->file.parent_path());
-        Files::ReplaceText(store->file, PrintJson(store->values, Json::Style::Indented) + '\n');
+        Files::ReplaceText(Destination(store->file),
+                           PrintJson(store->values, Json::Style::Indented) + '\n');
         store->unsaved = false;
     } catch (const std::filesystem::filesystem_error& error) {
         Log::Error(std::string("cannot save the preferences: ") + error.what());

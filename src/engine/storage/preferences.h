@@ -3,8 +3,10 @@
 #include <string>
 
 /// Small settings that outlive a run, in `preferences.json` in the data folder. A key holds an
-/// integer or a string; asked for as the other, it counts as absent. An unreadable file counts as
-/// empty, and so does anything but a plain file in its place, such as a link, a pipe or a folder.
+/// integer or a string; asked for as the other, it counts as absent. A link in the file's place is
+/// read through, and stays a link when the settings are written. A damaged file counts as empty,
+/// and so does anything but a regular file, such as a pipe, a device or a folder. A file that is
+/// there but could not be read counts as empty too, and is not written over in that run.
 namespace Engine::Preferences {
 
 int GetInt(const std::string& key, int fallback = 0);

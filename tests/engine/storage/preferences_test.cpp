@@ -2,6 +2,8 @@
 
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
+#include "support/failing_reads.h"
+#include "support/temp_folder.h"
 
 namespace Engine {
 namespace {
@@ -42,6 +44,43 @@ TEST_F(PreferencesTest, AFailedSaveIsReportedAndTriedAgain) {
     Files::Delete(obstacle);
     engine.Restart();
     EXPECT_EQ(Preferences::GetInt("a"), 1);
+}
+
+TEST_F(PreferencesTest, ALinkToAFileIsReadAndStaysALinkThatHoldsTheSettings) {
+    // As a keeper of settings files leaves them: the file in a folder of its own, a link in place.
+    const Files::Path kept = engine.DataFolder().Path() / "dotfiles" / "preferences.json";
+    engine.DataFolder().Write(kept, R"({"a": 5})");
+    std::filesystem::create_symlink(kept, Files::DataFolder() / "preferences.json");
+    engine.Restart();
+    EXPECT_EQ(Preferences::GetInt("a"), 5);
+    Preferences::SetInt("b", 6);
+    Preferences::Save();
+
+    EXPECT_TRUE(std::filesystem::is_symlink(Files::DataFolder() / "preferences.json"));
+    engine.Restart();
+    EXPECT_EQ(Preferences::GetInt("a"), 5);
+    EXPECT_EQ(Preferences::GetInt("b"), 6);
+    std::filesystem::remove(kept);
+    EXPECT_EQ(std::filesystem::remove(Files::DataFolder() / "preferences.json"), true);
+    EXPECT_THAT(Testing::BytesUnder(engine.DataFolder().Path()), testing::IsEmpty());
+}
+
+TEST_F(PreferencesTest, AFileThatCouldNotBeReadCountsAsEmptyAndIsKept) {
+    engine.DataFolder().Write("preferences.json", R"({"a": 5})");
+    const auto before = Testing::BytesUnder(engine.DataFolder().Path());
+    {
+        Testing::FailingReads disk(
+            [](const Files::Path& file) { return file.filename() == "preferences.json"; });
+        engine.Restart();
+        EXPECT_EQ(Preferences::GetInt("a", 9), 9);
+        Preferences::SetInt("b", 6);
+        Preferences::Save();
+    }
+    EXPECT_THAT(engine.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("Input/output error")));
+    EXPECT_EQ(Testing::BytesUnder(engine.DataFolder().Path()), before);
+    engine.Restart();
+    EXPECT_EQ(Preferences::GetInt("a"), 5);
 }
 
 }  // namespace

@@ -24,8 +24,13 @@ public:
     /// `backupNumber` is the size of the ring; below 1 it throws `std::invalid_argument`.
     static SaveFile Empty(std::string fileName, int backupNumber);
     /// The newest file that can be read, or else an empty record. It throws only for a
-    /// `backupNumber` below 1: each file that cannot be read is logged as "File Corrupted". The
-    /// record lives under the name given here, whatever name the file holds.
+    /// `backupNumber` below 1: each file found damaged or none of a save's is logged as "File
+    /// Corrupted". The record lives under the name given here, whatever name the file holds.
+    ///
+    /// A file that is there but could not be read, for a failing disk or a right that the player
+    /// lacks, is passed over too, and from then on no save of this run writes or deletes a file:
+    /// `Save` does nothing and `Reset` only empties the record. The first such file of the run is
+    /// logged with the reason.
     static SaveFile Load(const std::string& fileName, int backupNumber);
 
     /// Returns with the file on the disk and newer than all others in its folder. Failures of the

@@ -8,14 +8,16 @@
 #include "game/common/navigation/custom_scene_manager.h"
 #include "game/common/player_data.h"
 #include "game/play/save/level_data.h"
+#include "support/failing_reads.h"
 #include "support/points.h"
+#include "support/temp_folder.h"
 
 namespace TheGame::Scripts {
 namespace {
 
 namespace CustomSceneManager = QuarnGame::SceneManagement::CustomSceneManager;
 using Engine::HostNotice;
-using testing::Each, testing::HasSubstr, testing::SizeIs;
+using testing::Each, testing::ElementsAre, testing::HasSubstr, testing::SizeIs;
 using Testing::Game;
 
 /// Level 2, unlocked, with an elbow bought and the straight merged up to level 2.
@@ -119,6 +121,38 @@ TEST_F(LevelSave, ALevelLeftWithoutItsTapStartsAfresh) {
     EXPECT_THAT(game.TakeErrors(), SizeIs(2));
 }
 
+TEST_F(LevelSave, ASaveThatCouldNotBeReadLosesNothingInThatRun) {
+    // Without the player's data the game opens the tutorial, which drops the level's data.
+    const std::pair<const char*, int> cases[] = {{"level_data", 2}, {"player_data", 1}};
+    const auto pipes = Pipes();
+    game.Send(HostNotice::FocusLost);
+    for (const auto& [save, levelOpened] : cases) {
+        game.Restart();
+        const auto before = Testing::BytesUnder(game.DataFolder().Path() / "Save");
+        {
+            Testing::FailingReads disk([save](const std::filesystem::path& file) {
+                return file.string().find(save) != std::string::npos;
+            });
+            game.Boot();
+            EXPECT_EQ(game.LevelNo(), levelOpened) << save;
+            EXPECT_THAT(game.TakeErrors(),
+                        ElementsAre(testing::AllOf(HasSubstr(std::string("Could not read")),
+                                                   HasSubstr(save),
+                                                   HasSubstr("Progress is not saved this run"))))
+                << save;
+            game.Buy(0, {3, -3});
+            game.Send(HostNotice::FocusLost);
+            game.Open(3);
+            game.Send(HostNotice::FocusLost);
+            game.Restart();
+        }
+        EXPECT_EQ(Testing::BytesUnder(game.DataFolder().Path() / "Save"), before) << save;
+        game.Boot();
+        EXPECT_EQ(game.LevelNo(), 2) << save;
+        EXPECT_EQ(Pipes(), pipes) << save;
+    }
+}
+
 TEST(SoundSave, IsKeptThoughNoCollectorHasBeenBoughtYet) {
     Game game;
     Testing::TestBoard{.pipes = {{"tap", {-3, 9}}}}.OpenIn(game);
@@ -166,6 +200,17 @@ TEST(DamagedFiles, PreferencesThatAreNoFileOfTheGamesAreReportedOnceAndTheGamePl
         EXPECT_THAT(logged, testing::Contains(HasSubstr("counts as empty")).Times(1)) << what;
         std::filesystem::remove(file);  // for the save on the way out
     }
+}
+
+TEST(DamagedFiles, SavesThatAreNoFileOfTheGamesAreReportedOnceAndTheGamePlays) {
+    Game game;
+    const auto slot = game.DataFolder().Path() / "Save/player_data/player_data_0.data";
+    std::filesystem::create_directories(slot.parent_path());
+    ASSERT_EQ(mkfifo(slot.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", slot.parent_path() / "player_data_1.data");
+    game.Boot();
+    EXPECT_EQ(game.LevelNo(), 1);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre("File Corrupted", "File Corrupted"));
 }
 
 TEST(FailedSave, BreaksOffNeitherTheWinNorTheContinueButton) {

@@ -2,11 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <climits>
 
 #include "engine/storage/files.h"
 #include "support/allocations.h"
 #include "support/engine_test.h"
+#include "support/failing_reads.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -215,7 +220,6 @@ TEST_F(Saves, AFileLargerThanAnyRecordIsCorrupt) {
 }
 
 TEST_F(Saves, SkipsAFileThatIsNotASave) {
-    const auto named = [](const std::string& name) { return R"({"fileName":")" + name + "\"}"; };
     const auto withInts = [](const std::string& dictionary) {
         return R"({"fileName":"slot","stringIntSerializedDic":)" + dictionary + "}";
     };
@@ -228,14 +232,36 @@ TEST_F(Saves, SkipsAFileThatIsNotASave) {
                                  withInts(R"({"keys":["a"],"values":["1"]})"),
                                  withInts(R"({"keys":["a"],"values":[4294967296]})"),
                                  withInts(R"({"keys":["a","a"],"values":[1,2]})"),
-                                 withInts(R"({"keys":["a","b"],"values":[1]})"),
-                                 named("")};
+                                 withInts(R"({"keys":["a","b"],"values":[1]})")};
     SaveTurn(1);
     for (const std::string& text : cases) {
         PlantNewest(text);
         EXPECT_EQ(LoadedTurn(), 1) << text.substr(0, 80);
         EXPECT_THAT(engine.TakeErrors(), ElementsAre("File Corrupted")) << text.substr(0, 80);
     }
+}
+
+TEST_F(Saves, WhatIsNoRegularFileInTheFolderIsReportedAndPassedOverUnwaited) {
+    SaveTurn(1);
+    // Older than anything planted below, so that each is tried first.
+    Testing::SetLastWriteYear(File(0), 1971);
+    const Files::Path pipe = engine.DataFolder().Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::pair<const char*, std::function<void(const Files::Path&)>> strays[] = {
+        {"a named pipe that nobody writes", [](const auto& at) { mkfifo(at.c_str(), 0600); }},
+        {"a link to one", [&](const auto& at) { std::filesystem::create_symlink(pipe, at); }},
+        {"a link to a device",
+         [](const auto& at) { std::filesystem::create_symlink("/dev/zero", at); }},
+        {"a link that leads nowhere",
+         [](const auto& at) { std::filesystem::create_symlink("/nowhere", at); }}};
+    testing::internal::CaptureStdout();
+    for (const auto& [what, plant] : strays) {
+        plant(File(1));
+        EXPECT_EQ(LoadedTurn(), 1) << what;
+        EXPECT_THAT(engine.TakeErrors(), ElementsAre("File Corrupted")) << what;
+        std::filesystem::remove(File(1));
+    }
+    testing::internal::GetCapturedStdout();
 }
 
 TEST_F(Saves, AFolderInPlaceOfAFileCostsOnlyTheSavesAimedAtIt) {
@@ -253,8 +279,8 @@ TEST_F(Saves, LivesUnderTheNameItIsLoadedByAndIgnoresSurplusValues) {
     // The absolute name stays inside this test's own data folder: were the stored name obeyed,
     // the reset below would empty the folder that it names.
     const std::string elsewhere = (SaveFile::SaveFolderPath().parent_path() / "elsewhere").string();
-    const std::string names[] = {"other",   ".",      "..",       "../up",
-                                 elsewhere, "a\\\\b", "a\\u0000", std::string(300, 'n')};
+    const std::string names[] = {
+        "other", ".", "..", "../up", elsewhere, "a\\\\b", "a\\u0000", "", std::string(300, 'n')};
     for (const std::string& name : names) {
         PlantNewest(R"({"fileName":")" + name +
                     R"(","stringIntSerializedDic":{"keys":["turn"],"values":[4,5]}})");
@@ -269,6 +295,76 @@ TEST_F(Saves, LivesUnderTheNameItIsLoadedByAndIgnoresSurplusValues) {
     }
     EXPECT_THAT(Files::List(SaveFile::SaveFolderPath(), Files::Listing::FilesAndFolders),
                 testing::SizeIs(1));
+}
+
+TEST_F(Saves, AFileThatCouldNotBeReadIsNeitherWrittenOverNorDeletedInThatRun) {
+    struct Case {
+        int failing;
+        bool newestCutOff;
+        std::vector<std::string> errors;
+        int turnInTheNextRun;
+    };
+    const auto unread = [&](int index) {
+        return "Could not read " + File(index).string() +
+               ": Input/output error. Progress is not saved this run.";
+    };
+    const Case cases[] = {{1, false, {unread(1)}, 2},
+                          // The older file is then the only copy of the progress.
+                          {0, true, {"File Corrupted", unread(0)}, 1}};
+    testing::internal::CaptureStdout();
+    for (const auto& [failing, newestCutOff, errors, turnInTheNextRun] : cases) {
+        save = SaveFile::Empty("slot", 2);
+        SaveTurn(1);
+        SaveTurn(2);
+        if (newestCutOff) PlantNewest("{");
+        const auto before = Testing::BytesUnder(engine.DataFolder().Path());
+        {
+            Testing::FailingReads disk(
+                [&](const Files::Path& file) { return file == File(failing); });
+            save = Load();
+            EXPECT_THAT(engine.TakeErrors(), testing::ElementsAreArray(errors)) << failing;
+            SaveTurn(3);
+            save.Reset();
+            EXPECT_EQ(save.GetInt("turn", 0), 0);
+            SaveFile other = SaveFile::Empty("other", 2);
+            other.Save();
+            EXPECT_EQ(Testing::BytesUnder(engine.DataFolder().Path()), before) << failing;
+        }
+        engine.Restart();
+        EXPECT_EQ(LoadedTurn(), turnInTheNextRun) << failing;
+        engine.TakeErrors();
+        save.Reset();
+    }
+    testing::internal::GetCapturedStdout();
+}
+
+TEST_F(Saves, APlayerWhoMayNotReadAFileLosesNothingOfIt) {
+    SaveTurn(1);
+    SaveTurn(2);
+    // A copy started by another user, which may write in the folders and read the older file, but
+    // not read the newest.
+    for (const Files::Path& folder : {engine.DataFolder().Path(), Folder().parent_path(), Folder()})
+        std::filesystem::permissions(folder, std::filesystem::perms::all);
+    std::filesystem::permissions(File(0), std::filesystem::perms::all);
+    std::filesystem::permissions(File(1), std::filesystem::perms::none);
+    const auto before = Testing::BytesUnder(engine.DataFolder().Path());
+
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t nobody = 65534;
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
+        save = Load();
+        SaveTurn(3);
+        save.Reset();
+        const auto errors = engine.TakeErrors();
+        const bool toldWhy = errors.size() == 1 && errors[0].starts_with("Could not read") &&
+                             errors[0].find("Permission denied") != std::string::npos;
+        _exit(toldWhy && save.GetInt("turn", 0) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Testing::BytesUnder(engine.DataFolder().Path()), before);
 }
 
 TEST_F(Saves, StaysInsideTheRingWhateverIndexAFileHolds) {

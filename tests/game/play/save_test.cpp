@@ -213,6 +213,23 @@ TEST(DamagedFiles, SavesThatAreNoFileOfTheGamesAreReportedOnceAndTheGamePlays) {
     EXPECT_THAT(game.TakeErrors(), ElementsAre("File Corrupted", "File Corrupted"));
 }
 
+TEST(DamagedFiles, AnAnalyticsFileThatIsNoRegularFileIsReportedOnceAndTheGamePlays) {
+    using Plant = std::function<void(const std::filesystem::path&)>;
+    const std::pair<const char*, Plant> cases[] = {
+        {"a named pipe that nobody reads", [](const auto& file) { mkfifo(file.c_str(), 0600); }},
+        {"a folder", [](const auto& file) { std::filesystem::create_directory(file); }},
+        {"a link", [](const auto& file) { std::filesystem::create_symlink("/dev/null", file); }}};
+    for (const auto& [what, plant] : cases) {
+        Game game;
+        plant(game.DataFolder().Path() / "analytics.jsonl");
+        game.Boot();
+        EXPECT_EQ(game.LevelNo(), 1) << what;
+        game.Open(2);
+        EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Analytics events are dropped")))
+            << what;
+    }
+}
+
 TEST(FailedSave, BreaksOffNeitherTheWinNorTheContinueButton) {
     Game game;
     game.DataFolder().Write("Save", "a file where the folder should be");

@@ -1,7 +1,9 @@
 #include "game/shell/services/nimbrel/nimbrel.h"
 
-#include <fstream>
+#include <utility>
 
+#include "engine/core/log.h"
+#include "engine/core/run_local.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 
@@ -26,12 +28,21 @@ struct TransactionRecord {
     ENGINE_DESCRIBE(TransactionRecord, (), event, level, type, amount, finalAmount, source)
 };
 
+/// Whether this run has said that its events are being dropped: once tells the player all there is.
+struct Dropping {
+    bool reported = false;
+};
+
 template <class Record>
 void Append(Record record) {
-    std::error_code ignored;
-    std::filesystem::create_directories(Engine::Files::DataFolder(), ignored);
-    std::ofstream(Engine::Files::DataFolder() / "analytics.jsonl", std::ios::app)
-        << Engine::Json::Write(record) + '\n';
+    const auto file = Engine::Files::DataFolder() / "analytics.jsonl";
+    try {
+        Engine::Files::CreateFolder(file.parent_path());
+        Engine::Files::AppendText(file, Engine::Json::Write(record) + '\n');
+    } catch (const std::filesystem::filesystem_error& error) {
+        if (std::exchange(Engine::RunLocal<Dropping>().reported, true)) return;
+        Engine::Log::Error(std::string("Analytics events are dropped: ") + error.what());
+    }
 }
 
 }  // namespace

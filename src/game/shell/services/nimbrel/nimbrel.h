@@ -21,7 +21,7 @@ public:
 };
 
 /// Stands in for the publisher's SDK. Each event becomes one line of JSON in `analytics.jsonl` in
-/// the data folder; one that cannot be written is dropped.
+/// the data folder; one that cannot be written is dropped, and the first such in a run is logged.
 namespace Nimbrel {
 
 void LevelStarted(int level);

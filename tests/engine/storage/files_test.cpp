@@ -164,7 +164,12 @@ TEST_F(FilesTest, AnOwnFileUnderAnotherProgramsLeaseIsReadOnceItIsLetGo) {
     // The holder is told by a signal that someone waits; this one looks for that instead.
     const auto previousHandler = std::signal(SIGIO, SIG_IGN);
     const int held = ::open(file.c_str(), O_RDONLY);
-    ASSERT_EQ(fcntl(held, F_SETLEASE, F_WRLCK), 0) << std::strerror(errno);
+    if (fcntl(held, F_SETLEASE, F_WRLCK) != 0) {
+        const int refusal = errno;
+        ::close(held);
+        std::signal(SIGIO, previousHandler);
+        GTEST_SKIP() << "this file system gives no lease: " << std::strerror(refusal);
+    }
     std::jthread holder([&] {
         while (fcntl(held, F_GETLEASE) == F_WRLCK) std::this_thread::sleep_for(1ms);
         fcntl(held, F_SETLEASE, F_UNLCK);

@@ -31,7 +31,13 @@ void Save() {
     GuardSave(fileName, [] { File().Save(); });
 }
 std::optional<std::string> Reset() {
-    auto failure = GuardSave(fileName, [] { File().Reset(); });
+    // Read first, as a file that cannot be read holds every save back: then the record is emptied
+    // and nothing deleted, which is no reset.
+    Load();
+    auto failure = SaveFile::HoldsBack() ? std::optional<std::string>(
+                                               "a save could not be read, so none is deleted "
+                                               "this run")
+                                         : GuardSave(fileName, [] { File().Reset(); });
     // The file's own reset keeps its values while there is no folder, or when it fails.
     File() = SaveFile::Empty(fileName, backupNumber);
     return failure;

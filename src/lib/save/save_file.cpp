@@ -156,6 +156,10 @@ std::optional<SaveFile> SaveFile::TryRead(const Files::Path& file) {
     }
 }
 
+bool SaveFile::HoldsBack() {
+    return HoldingBack();
+}
+
 void SaveFile::Save() {
     if (HoldingBack()) return;
     // Wrapped first, because an index that came from a file may be any number.

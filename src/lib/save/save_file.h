@@ -32,6 +32,8 @@ public:
     /// `Save` does nothing and `Reset` only empties the record. The first such file of the run is
     /// logged with the reason.
     static SaveFile Load(const std::string& fileName, int backupNumber);
+    /// Whether this run writes and deletes no save's files, since one of them could not be read.
+    static bool HoldsBack();
 
     /// Returns with the file on the disk and newer than all others in its folder. Failures of the
     /// file system are thrown, and leave every file whole.

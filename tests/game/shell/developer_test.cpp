@@ -10,6 +10,8 @@
 #include "game/shell/developer/debug_system.h"
 #include "game/shell/developer/dev_window.h"
 #include "game/shell/developer/hand_mono.h"
+#include "support/failing_reads.h"
+#include "support/temp_folder.h"
 
 namespace QuarnGame::DeveloperWindow {
 namespace {
@@ -147,6 +149,23 @@ TEST_F(Console, SaysWhyAResetFailed) {
     ASSERT_THAT(errors, testing::ElementsAre(HasSubstr("Operation not permitted")));
     const std::string why = errors.front().substr(errors.front().find(": ") + 2);
     EXPECT_EQ(output, "reset data\nthe reset failed: " + why + "\n");
+}
+
+TEST_F(Console, SaysThatNoResetIsMadeInARunThatCouldNotReadASave) {
+    PlayerData::SetCurrency(4321);
+    PlayerData::Save();
+    game.Restart();
+    Testing::FailingReads disk([](const std::filesystem::path& file) {
+        return file.string().find(PlayerData::fileName) != std::string::npos;
+    });
+    TestBoard().OpenIn(game);
+    game.TakeErrors();
+    const auto before = Testing::BytesUnder(game.DataFolder().Path() / "Save");
+    OpenUnlocked();
+    EXPECT_EQ(Send("reset"),
+              "reset data\nthe reset failed: a save could not be read, so none is "
+              "deleted this run\n");
+    EXPECT_EQ(Testing::BytesUnder(game.DataFolder().Path() / "Save"), before);
 }
 
 TEST_F(Console, AListenerOpensItOnce) {

@@ -23,6 +23,7 @@
 #include "game/shell/services/vibration_manager.h"
 #include "scene/binding/game_object_entity.h"
 #include "scene/tween/tween_comp.h"
+#include "support/failing_reads.h"
 
 namespace QuarnGame {
 namespace {
@@ -49,6 +50,26 @@ TEST(StartUp, OnlyDataOfAnotherVersionIsWiped) {
         EXPECT_EQ(game.LevelNo(), level) << version;
         EXPECT_EQ(Engine::Preferences::GetInt("preload_version"), 1);
     }
+}
+
+TEST(StartUp, AWipeThatASaveHeldBackIsMadeInTheNextRunThatReadsIt) {
+    Game game;
+    PlayerData::File().SetInt("last_unlocked_level", 2);
+    PlayerData::Save();
+    Engine::Preferences::SetInt("preload_version", 0);
+    game.Restart();
+    {
+        Testing::FailingReads disk([](const std::filesystem::path& file) {
+            return file.string().find(PlayerData::fileName) != std::string::npos;
+        });
+        game.Boot();
+        game.TakeErrors();
+        EXPECT_EQ(Engine::Preferences::GetInt("preload_version"), 0);
+        game.Restart();
+    }
+    game.Boot();
+    EXPECT_EQ(game.LevelNo(), 1);
+    EXPECT_EQ(Engine::Preferences::GetInt("preload_version"), 1);
 }
 
 TEST(StartUp, TheLoadingBarFillsWithoutGoingBack) {

@@ -7,6 +7,7 @@
 #include "game/play/save/level_data.h"
 #include "game/shell/services/service_provider.h"
 #include "game/shell/services/vibration_manager.h"
+#include "lib/save/save_file.h"
 
 namespace QuarnGame {
 namespace {
@@ -37,8 +38,11 @@ void Preload::UpdateVersion(int /*fromVersion*/, int /*toVersion*/) {
 void Preload::Awake() {
     if (const int stored = CurrentVersion(); stored != buildVersion) {
         if (stored != NewInstall) UpdateVersion(stored, buildVersion);
-        SetCurrentVersion(buildVersion);
-        Engine::Preferences::Save();
+        // A wipe that the saves held back is made in the next run that can read them.
+        if (!::QuarnLib::DataManagement::SaveFile::HoldsBack()) {
+            SetCurrentVersion(buildVersion);
+            Engine::Preferences::Save();
+        }
     }
     Engine::Application::Current().SetTargetFrameRate(framesPerSecond);
     PlayerData::Load();

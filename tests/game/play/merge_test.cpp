@@ -1,16 +1,21 @@
 #include <gmock/gmock.h>
 
-#include <optional>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <tuple>
 
 #include "driver/test_board.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "game/common/level/game_shared_data.h"
+#include "game/common/level/level_settings.h"
 #include "game/play/money/money_collector_system.h"
 #include "game/play/pipes/merge_system.h"
 #include "game/play/pipes/outline_comp.h"
 #include "game/play/pipes/pipe_replacing_system.h"
 #include "game/play/save/level_data.h"
+#include "game/play/save/save_system.h"
 #include "game/play/shop/shop_comps.h"
 #include "support/points.h"
 
@@ -26,6 +31,7 @@ using Testing::Seconds;
 constexpr Vector2 partnerSpot{-3, 6};
 constexpr Vector2 firstSpot{3, 0};
 constexpr Vector2 secondSpot{3, -5};
+constexpr Vector2 freeSpot{-3, -2};
 
 /// A tap over a straight, the partner, and two more straights of its kind that can be dropped on
 /// it. Nothing is earned, so every change of money is a charge.
@@ -76,12 +82,78 @@ protected:
     static const QuarnGame::ColorData& Colors() {
         return *Engine::FindBehaviour<QuarnGame::GameSharedDataMono>()->colorData;
     }
-    /// Where the level's save keeps the pipe, if it keeps it.
-    static std::optional<Vector2> SavedPositionOf(Entity pipe) {
-        for (const auto& [saved, record] : LevelData::PipeSaveInfos()) {
-            if (saved == pipe) return Vector2(record.position.at(0), record.position.at(1));
+
+    /// What is done during the flight of a bought pipe: a reroll, or another pipe bought and put
+    /// down.
+    enum class InFlight { Nothing, Reroll, Purchase };
+
+    /// Buys a pipe of the partner's kind onto it, does the action during its flight and then the
+    /// rest, and lets everything settle. Returns the bought pipe.
+    Entity BuyOntoPartner(InFlight action, const std::function<void()>& thenInFlight) {
+        const float frameTime = game.Host().FrameTime();
+        game.Host().SetFrameTime(1.0F / 1000);  // a flight of 100 frames
+        game.Press(game.Card(0));
+        const Entity bought = Held();
+        GlideWith(bought, partnerSpot);
+        game.Release();
+        if (action == InFlight::Reroll) {
+            game.Tap(Game::CentreOf(GetTransform(game.All<UI::RerollButtonComp>().at(0))));
+        } else if (action == InFlight::Purchase) {
+            game.Press(game.Card(1));
+            GlideWith(Held(), freeSpot);
+            game.Release();
         }
-        return std::nullopt;
+        game.Step(2);
+        EXPECT_TRUE(bought.HasComponent<Merge::ToMergeEffectComp>()) << "the flight is over";
+        thenInFlight();
+        game.Host().SetFrameTime(frameTime);
+        game.Run(0.5s);
+        return bought;
+    }
+    /// Ends the pipe as code outside the game's own might, with its save record or without.
+    void EndFromOutside(Entity pipe, bool recordLeft) {
+        if (!recordLeft) game.GetSystem<Save::SaveSystem>().RemovePipe(pipe);
+        pipe.Destroy();
+    }
+    /// Saves, as when the game is closed, and opens the level again.
+    void Reopen(int levelNo) {
+        LevelData::Save();
+        game.Open(levelNo);
+        game.GetSystem<MoneyCollector::MoneyCollectorSystem>().active = false;
+    }
+
+    /// The shop as the player sees it and where it deals from next, as played and as saved.
+    auto Shop() const {
+        std::vector<int> row;
+        for (const Entity slot : game.Slots())
+            row.push_back(slot.GetComponent<UI::BuyCardButtonComp>().buyCard->idx);
+        const auto& shop = *Engine::FindBehaviour<QuarnGame::LevelSettingsMono>()->levelSettings;
+        return std::tuple(game.Money(), game.Price(), row, shop.pipeSelectionPipeCounter,
+                          LevelData::CurrentPipeSelectionIdx(), shop.pipeSelectionPriceCounter,
+                          LevelData::CurrentPriceToBuyIdx());
+    }
+
+    /// Each pipe's kind, level and place, in order.
+    using Layout = std::vector<std::tuple<int, int, float, float>>;
+    Layout Board() const {
+        Layout board;
+        for (const Entity pipe : game.Pipes()) {
+            const Vector2 at = Game::PositionOf(pipe);
+            board.emplace_back(pipe.GetComponent<PipeComp>().pipeTypeIdx, LevelOf(pipe), at.x,
+                               at.y);
+        }
+        std::ranges::sort(board);
+        return board;
+    }
+    /// The same of the level's save records.
+    static Layout Records() {
+        Layout records;
+        for (const auto& [pipe, record] : LevelData::PipeSaveInfos()) {
+            records.emplace_back(record.pipeType, record.level, record.position.at(0),
+                                 record.position.at(1));
+        }
+        std::ranges::sort(records);
+        return records;
     }
 
     Game game;
@@ -116,56 +188,54 @@ TEST_P(QuickMerges, ASecondDropDuringAFlightDoesNotJoinIt) {
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, QuickMerges, testing::Values(1.0F / 60, 1.0F / 200));
 
-TEST_F(Merging, APipeWhosePartnerVanishesInFlightGoesBackToWhereItWasPicked) {
-    Throw(first, partnerSpot);
-    partner.Destroy();
-    game.Run(0.5s);
+TEST_F(Merging, APipeWhosePartnerIsGoneInFlightTakesItsPlace) {
+    // A pipe ended from outside may leave its record behind, or take it along.
+    for (const bool recordLeft : {true, false}) {
+        if (!recordLeft) Open(ThreeStraights(), 3);
+        Throw(first, partnerSpot);
+        EndFromOutside(partner, recordLeft);
+        game.Run(0.5s);
 
-    ASSERT_TRUE(first.IsAlive());
-    EXPECT_THAT(Game::PositionOf(first), IsAt(firstSpot));
-    EXPECT_FALSE(first.HasTag<MoneyCollector::DisableMoneyCollectorTag>());
-    EXPECT_THAT(SavedPositionOf(first), testing::Optional(IsAt(firstSpot)));
+        ASSERT_TRUE(first.IsAlive()) << recordLeft;
+        EXPECT_THAT(Game::PositionOf(first), IsAt(partnerSpot));
+        EXPECT_EQ(LevelOf(first), 1);
+        EXPECT_FALSE(first.HasTag<MoneyCollector::DisableMoneyCollectorTag>());
+        EXPECT_EQ(Records(), Board()) << recordLeft;
+    }
 }
 
-TEST_F(Merging, ABoughtPipeWhosePartnerVanishesInFlightLeavesTheShopAsItWas) {
-    const auto shop = [&] {
-        game.Run(0.5s);  // the cards' pictures have turned
-        std::vector<std::tuple<int, std::string, bool>> cards;
-        for (const Entity slotEntity : game.Slots()) {
-            const auto& slot = slotEntity.GetComponent<UI::BuyCardButtonComp>();
-            const auto picture = Quarn::QuarnEcsIntegration::GetGameObject(slot.imageEntity)
-                                     ->GetBehaviour<Engine::Image>();
-            cards.emplace_back(slot.buyCard->idx, slot.priceText->Text(),
-                               picture->GetSprite() == slot.buyCard->image);
-        }
-        const auto reroll = game.All<UI::RerollButtonComp>().at(0);
-        return std::tuple(game.Money(), game.Price(), cards,
-                          reroll.GetComponent<UI::RerollButtonComp>().priceText->Text());
+TEST_F(Merging, ABoughtPipeWhosePartnerIsGoneInFlightTakesItsPlaceAndThePurchaseStands) {
+    struct Case {
+        InFlight action;
+        bool recordLeft;
     };
-    // Inside the price list, and at its end, where the next price is the last one multiplied.
+    const Case cases[] = {{InFlight::Nothing, true},  {InFlight::Nothing, false},
+                          {InFlight::Reroll, true},   {InFlight::Reroll, false},
+                          {InFlight::Purchase, true}, {InFlight::Purchase, false}};
     int levelNo = 2;
-    for (const std::vector<int>& prices : {std::vector{10, 25, 45}, std::vector{10}}) {
-        Testing::TestBoard board = ThreeStraights();
-        board.prices = prices;
-        Open(board, ++levelNo);
-        const auto before = shop();
+    for (const auto [action, recordLeft] : cases) {
+        const std::string name = std::string(std::array{"nothing", "a reroll", "a purchase"}.at(
+                                     static_cast<int>(action))) +
+                                 (recordLeft ? " in flight, the record left" : " in flight");
+        // The shop as it stands when the partner takes the merge, and after a reopening.
+        Open(ThreeStraights(), ++levelNo);
+        BuyOntoPartner(action, [] {});
+        ASSERT_EQ(LevelOf(partner), 2) << name;
+        const auto merged = Shop();
+        Reopen(levelNo);
+        const auto mergedReopened = Shop();
 
-        game.Press(game.Card(0));
-        const Entity bought = Held();
-        GlideWith(bought, partnerSpot);
-        game.Release();
-        ASSERT_EQ(game.Money(), 1000 - 10);  // charged when it was let go
-        ASSERT_NE(game.Price(), 10);
-        partner.Destroy();
-        EXPECT_EQ(shop(), before) << prices.size();
-        EXPECT_FALSE(bought.IsAlive());
-        EXPECT_EQ(game.Pipes().size(), 3);
-        EXPECT_EQ(SavedPositionOf(bought), std::nullopt);
-
-        LevelData::Save();
-        game.Open(levelNo);
-        game.GetSystem<MoneyCollector::MoneyCollectorSystem>().active = false;
-        EXPECT_EQ(shop(), before) << "saved, " << prices.size();
+        Open(ThreeStraights(), ++levelNo);
+        const Entity bought = BuyOntoPartner(action, [&] { EndFromOutside(partner, recordLeft); });
+        ASSERT_TRUE(bought.IsAlive()) << name;
+        EXPECT_THAT(Game::PositionOf(bought), IsAt(partnerSpot)) << name;
+        EXPECT_EQ(LevelOf(bought), 1) << name;
+        EXPECT_EQ(Shop(), merged) << name;
+        const Layout board = Board();
+        EXPECT_EQ(Records(), board) << name;
+        Reopen(levelNo);
+        EXPECT_EQ(Shop(), mergedReopened) << name;
+        EXPECT_EQ(Board(), board) << name;
     }
 }
 

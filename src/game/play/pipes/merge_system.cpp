@@ -1,12 +1,11 @@
 #include "game/play/pipes/merge_system.h"
 
+#include <algorithm>
+
 #include "game/common/tweening.h"
 #include "game/play/pipes/outline_comp.h"
-#include "game/play/pipes/pipe_release_system.h"
-#include "game/play/pipes/wrong_replacing_effect_system.h"
-#include "game/play/save/level_data.h"
+#include "game/play/pipes/pipe_utils.h"
 #include "game/play/save/save_system.h"
-#include "game/play/shop/buy_pipe_system.h"
 
 namespace TheGame::Scripts::Pipe {
 
@@ -20,17 +19,20 @@ void MergeSystem::Update() {
     toMergeEffectFilter.ForEach(
         [this](Entity dropped, ToMergeEffectComp& flight, TransformComp& link) {
             const Entity partner = flight.toMergeEntity;
-            if (!partner.IsAlive() ||
-                partner.GetComponent<PipeComp>().pipeLevel >= colorData->HighestPipeLevel()) {
-                CallOff(dropped, flight, *link.transform);
+            PartnerPlace& place = PlaceFor(dropped, partner);
+            if (!partner.IsAlive()) {
+                TakePlace(partner, dropped, place.position);
                 return;
             }
+            place.position = GetTransform(partner)->Position();
             flight.timer.Update(DTime::deltaTime);
             link.transform->SetPosition(
-                Engine::Lerp(flight.initialPos, GetTransform(partner)->Position(),
+                Engine::Lerp(flight.initialPos, place.position,
                              Easing::SmoothStart2(flight.timer.NormalizedTime())));
             if (flight.timer.Done()) Absorb(partner, dropped);
         });
+    std::erase_if(partnerPlaces,
+                  [](const PartnerPlace& place) { return !Has<ToMergeEffectComp>(place.dropped); });
 }
 
 void MergeSystem::Land(Entity partner) {
@@ -43,7 +45,10 @@ void MergeSystem::Land(Entity partner) {
 void MergeSystem::Absorb(Entity partner, Entity dropped) {
     partner.RemoveTag<Merge::MergeTargetTag>();
     auto& pipe = partner.GetComponent<PipeComp>();
-    ++pipe.pipeLevel;
+    // Nothing offers a pipe at the top as a partner, nor a pipe that a flight is bound for, so no
+    // partner can reach the top while a pipe flies into it. Should one all the same, it stays at
+    // the top and keeps its colour rather than rise past the last one.
+    pipe.pipeLevel = std::min(pipe.pipeLevel + 1, colorData->HighestPipeLevel());
     ShowLevel(pipe);
     partner.GetComponent<Outline::OutlineComp>().Clear();
     auto* save = manager->GetSystem<Save::SaveSystem>();
@@ -52,25 +57,23 @@ void MergeSystem::Absorb(Entity partner, Entity dropped) {
     dropped.Destroy();
 }
 
-// The partner has gone or can rise no further, so the drop is turned away after all, and a purchase
-// is taken back whole: the money, the price and the card. Its record goes back at once too, in case
-// the level is closed during the slide.
-void MergeSystem::CallOff(Entity dropped, const ToMergeEffectComp& flight, Transform& transform) {
-    if (flight.toMergeEntity.IsAlive()) flight.toMergeEntity.RemoveTag<Merge::MergeTargetTag>();
-    auto* save = manager->GetSystem<Save::SaveSystem>();
-    const Vector3 at = transform.Position();
-    if (flight.bought) {
-        LevelData::Earn(flight.sale.paid);
-        manager->GetSystem<UI::BuyPipeSystem>()->TakeBack(flight.sale);
-        save->RemovePipe(dropped);
-    } else {
-        transform.SetPosition(flight.dragStartPos);
-        save->SavePipe(dropped);
-        transform.SetPosition(at);
-    }
-    dropped.AddComponent(WrongReplacingComp{});
-    PipeReleaseSystem::Refuse(dropped, at, flight.dragStartPos, flight.bought);
+// The partner was ended by something other than a merge before the pipe arrived. Its place is free
+// now and a pipe of its kind fits it, so the pipe is put down there as it is. A purchase stands:
+// the shop may have dealt, rerolled or sold since, and a sale taken back would undo those too. A
+// record that the partner left behind goes, so that no place is saved twice.
+void MergeSystem::TakePlace(Entity partner, Entity dropped, const Vector3& position) {
     dropped.RemoveComponent<ToMergeEffectComp>();
+    manager->GetSystem<Save::SaveSystem>()->RemovePipe(partner);
+    PipeUtils::PutDown(*manager, dropped, position);
+}
+
+// A flight is first seen in the frame of its drop, right after it, while its partner stands.
+MergeSystem::PartnerPlace& MergeSystem::PlaceFor(Entity dropped, Entity partner) {
+    const auto found = std::ranges::find(partnerPlaces, dropped, &PartnerPlace::dropped);
+    if (found != partnerPlaces.end()) return *found;
+    const Entity seen = partner.IsAlive() ? partner : dropped;
+    return partnerPlaces.emplace_back(
+        PartnerPlace{.dropped = dropped, .position = GetTransform(seen)->Position()});
 }
 
 void MergeSystem::ShowLevel(const PipeComp& pipe) const {

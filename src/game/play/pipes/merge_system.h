@@ -1,9 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "game/common/level/game_shared_data.h"
 #include "game/play/pipes/pipe_comp.h"
 #include "game/play/pipes/pipe_replacing_system.h"
-#include "game/play/shop/sale.h"
 
 namespace TheGame::Scripts::Merge {
 
@@ -12,9 +13,6 @@ struct ToMergeEffectComp : IComponent {
     Entity toMergeEntity = Entity::Null;
     Timer timer;
     Vector3 initialPos;
-    Vector3 dragStartPos;  ///< where it goes back to if the partner cannot take it after all
-    bool bought = false;   ///< it came from a card and was paid for when it was let go
-    UI::Sale sale;         ///< what the purchase changed, if it was bought
 
     bool operator==(const ToMergeEffectComp&) const = default;
 };
@@ -28,7 +26,9 @@ namespace TheGame::Scripts::Pipe {
 
 using Merge::ToMergeEffectComp;
 
-/// Flies a dropped pipe into its partner, which then rises one level.
+/// Flies a dropped pipe into its partner, which then rises one level. A pipe whose partner is gone
+/// before it arrives takes the partner's place instead, as it is: the purchase of a bought one
+/// stands, for the shop has gone on since.
 class MergeSystem final : public System {
 public:
     void Awake() override;
@@ -38,14 +38,24 @@ public:
     void Land(Entity partner);
 
 private:
+    /// Where a flight's partner stood when it was last seen.
+    struct PartnerPlace {
+        Entity dropped;
+        Vector3 position;
+    };
+
     void Absorb(Entity partner, Entity dropped);
-    void CallOff(Entity dropped, const ToMergeEffectComp& flight, Transform& transform);
+    void TakePlace(Entity partner, Entity dropped, const Vector3& position);
+    PartnerPlace& PlaceFor(Entity dropped, Entity partner);
     void ShowLevel(const PipeComp& pipe) const;
 
     Filter<PipeComp> pipeFilter;
     Filter<ToMergeEffectComp, TransformComp> toMergeEffectFilter;
     std::shared_ptr<QuarnGame::ColorData> colorData;
     Filter<PipeReplacingComp, PipeComp, TransformComp> replacingFilter;
+    // Kept beside the flights rather than in them, and as few: a partner leaves nothing to read
+    // once it is gone.
+    std::vector<PartnerPlace> partnerPlaces;
 
     ENGINE_DESCRIBE(MergeSystem, (System), pipeFilter, toMergeEffectFilter, colorData,
                     replacingFilter)

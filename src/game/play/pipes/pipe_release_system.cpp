@@ -82,16 +82,13 @@ void PipeReleaseSystem::PlaceAcceptedPipes() {
 }
 
 void PipeReleaseSystem::ReturnRefusedPipes() {
-    releaseFailFilter.ForEach([](Entity pipe, PipeComp&, TransformComp&,
-                                 PipeReleaseFailComp& drop) {
-        Refuse(pipe, drop.targetPos, drop.initialPos, pipe.HasComponent<CreateFromPipeMenuComp>());
-    });
-}
-
-void PipeReleaseSystem::Refuse(Entity pipe, const Vector3& at, const Vector3& back, bool bought) {
-    pipe.AddComponent(UndoPipeEffectComp{
-        .targetPos = back, .initialPos = GetTransform(pipe)->Position(), .timer = Timer(undoTime)});
-    if (bought) ShrinkAway(pipe, at);
+    releaseFailFilter.ForEach(
+        [](Entity pipe, PipeComp&, TransformComp& link, PipeReleaseFailComp& drop) {
+            pipe.AddComponent(UndoPipeEffectComp{.targetPos = drop.initialPos,
+                                                 .initialPos = link.transform->Position(),
+                                                 .timer = Timer(undoTime)});
+            if (pipe.HasComponent<CreateFromPipeMenuComp>()) ShrinkAway(pipe, drop.targetPos);
+        });
 }
 
 void PipeReleaseSystem::StepSnapEffects() {
@@ -125,7 +122,7 @@ void PipeReleaseSystem::DecideReleases() {
             const Vector3 start(drag.initialPos, 0);
             // A bought pipe let go where it was made was not wanted, whatever lies under it.
             if (drag.canMerge && !IsLeftWhereMade(pipe, target, start)) {
-                StartMerge(pipe, drag.otherPipeEntity, start);
+                StartMerge(pipe, drag.otherPipeEntity);
             } else if (drag.canPlaced) {
                 pipe.AddComponent(PipeReleaseSuccessComp{
                     .targetPos = target, .initialPos = start, .canSnap = drag.canSnap});
@@ -136,14 +133,11 @@ void PipeReleaseSystem::DecideReleases() {
         });
 }
 
-void PipeReleaseSystem::StartMerge(Entity pipe, Entity partner, const Vector3& dragStartPos) {
-    const std::optional<UI::Sale> sale = ChargeIfBought(pipe);
+void PipeReleaseSystem::StartMerge(Entity pipe, Entity partner) {
+    ChargeIfBought(pipe);
     pipe.AddComponent(ToMergeEffectComp{.toMergeEntity = partner,
                                         .timer = Timer(Constants::MergeTime),
-                                        .initialPos = GetTransform(pipe)->Position(),
-                                        .dragStartPos = dragStartPos,
-                                        .bought = sale.has_value(),
-                                        .sale = sale.value_or(UI::Sale())});
+                                        .initialPos = GetTransform(pipe)->Position()});
     if (partner.IsAlive()) {
         partner.AddTag<Merge::MergeTargetTag>();
         Pop(partner);
@@ -151,10 +145,10 @@ void PipeReleaseSystem::StartMerge(Entity pipe, Entity partner, const Vector3& d
     manager->GetSystem<Save::SaveSystem>()->SavePipe(pipe);
 }
 
-std::optional<UI::Sale> PipeReleaseSystem::ChargeIfBought(Entity pipe) {
-    if (!pipe.HasComponent<CreateFromPipeMenuComp>()) return std::nullopt;
+void PipeReleaseSystem::ChargeIfBought(Entity pipe) {
+    if (!pipe.HasComponent<CreateFromPipeMenuComp>()) return;
     LevelData::Spend(pipe.GetComponent<CreateFromPipeMenuComp>().price);
-    return manager->GetSystem<UI::BuyPipeSystem>()->RefreshCard(pipe);
+    manager->GetSystem<UI::BuyPipeSystem>()->RefreshCard(pipe);
 }
 
 }  // namespace TheGame::Scripts::Pipe

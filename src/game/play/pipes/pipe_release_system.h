@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/play/pipes/pipe_replacing_system.h"
-#include "game/play/shop/sale.h"
 
 namespace TheGame::Scripts::Pipe {
 
@@ -47,10 +46,6 @@ public:
 
     void Update() override;
 
-    /// Turns a drop away: the pipe slides back to where its drag began, and a bought one shrinks
-    /// away on the way, from `at`.
-    static void Refuse(Entity pipe, const Vector3& at, const Vector3& back, bool bought);
-
 private:
     void PlaceAcceptedPipes();
     void ReturnRefusedPipes();
@@ -58,8 +53,8 @@ private:
     void StepUndoEffects();
     void ClearOutcomes();
     void DecideReleases();
-    void StartMerge(Entity pipe, Entity partner, const Vector3& dragStartPos);
-    std::optional<UI::Sale> ChargeIfBought(Entity pipe);
+    void StartMerge(Entity pipe, Entity partner);
+    void ChargeIfBought(Entity pipe);
 
     Filter<PipeReplacingComp, PipeComp, TransformComp> pipeReleaseFilter =
         Filter<PipeReplacingComp, PipeComp, TransformComp>().Tag<PipeReleaseTag>();

@@ -108,39 +108,13 @@ Entity BuyPipeSystem::CreatePipe(ObjectTemplate pipePrefab, int /*price*/, int c
     return pipe;
 }
 
-Sale BuyPipeSystem::RefreshCard(Entity pipe) {
-    const auto& bought = pipe.GetComponent<CreateFromPipeMenuComp>();
-    auto& slot = bought.buyCardButtonEntity.GetComponent<BuyCardButtonComp>();
-    const auto& shop = *levelSettings;
-    const Sale sale{.slot = bought.buyCardButtonEntity,
-                    .paid = bought.price,
-                    .card = slot.buyCard,
-                    .price = shop.currentPrice,
-                    .priceCounter = shop.pipeSelectionPriceCounter,
-                    .cardCounter = shop.pipeSelectionPipeCounter,
-                    .savedPriceIdx = LevelData::CurrentPriceToBuyIdx(),
-                    .savedCardIdx = LevelData::CurrentPipeSelectionIdx()};
+void BuyPipeSystem::RefreshCard(Entity pipe) {
+    const Entity slotEntity = pipe.GetComponent<CreateFromPipeMenuComp>().buyCardButtonEntity;
+    auto& slot = slotEntity.GetComponent<BuyCardButtonComp>();
     SetNextPrice();
     SetNextPipe(slot);
     SwitchCardImage(slot.imageEntity, slot.buyCard->image);
     pipe.RemoveComponent<CreateFromPipeMenuComp>();
-    ShowPrices();
-    return sale;
-}
-
-void BuyPipeSystem::TakeBack(const Sale& sale) {
-    auto& shop = *levelSettings;
-    shop.currentPrice = sale.price;
-    shop.pipeSelectionPriceCounter = sale.priceCounter;
-    shop.pipeSelectionPipeCounter = sale.cardCounter;
-    LevelData::SetCurrentPriceToBuyIdx(sale.savedPriceIdx);
-    // Inside the list the saved price is never read, and it is set again before it counts.
-    if (sale.savedPriceIdx >= Length(shop.pipePricesPerBuy))
-        LevelData::SetCurrentPriceToBuy(sale.price);
-    LevelData::SetCurrentPipeSelectionIdx(sale.savedCardIdx);
-    auto& slot = sale.slot.GetComponent<BuyCardButtonComp>();
-    slot.buyCard = sale.card;
-    SwitchCardImage(slot.imageEntity, slot.buyCard->image);
     ShowPrices();
 }
 

@@ -3,7 +3,6 @@
 #include "game/common/level/level_settings.h"
 #include "game/play/pipes/pipe_input_system.h"
 #include "game/play/shop/event_trigger_ui_system.h"
-#include "game/play/shop/sale.h"
 #include "game/play/shop/shop_comps.h"
 #include "scene/ui/button_comp.h"
 
@@ -18,12 +17,8 @@ public:
 
     Entity CreatePipe(ObjectTemplate pipePrefab, int price, int cardIdx);
 
-    /// For a pipe that has been paid for: raises the price and deals its slot the next card. The
-    /// sale tells how the shop stood before.
-    Sale RefreshCard(Entity pipe);
-    /// Puts the price, the slot's card and their saved places back as the sale found them. The
-    /// money is the caller's to give back.
-    void TakeBack(const Sale& sale);
+    /// For a pipe that has been paid for: raises the price and deals its slot the next card.
+    void RefreshCard(Entity pipe);
 
     /// Deals a full row.
     void GetNewCardsFromSet();

@@ -67,7 +67,7 @@ TypeLists GameTypes() {
                       Play::Messages::SpriteMessageTag, Play::Pipe::SelectedPipeTag,
                       Play::Pipe::CannotSellTag, Play::Pipe::CantEnterPipeTag,
                       Play::Pipe::PipeReleaseTag, Play::Pipe::StaticPipeTag,
-                      Play::FluidSpawner::DisableSpawnPipeTag, Play::Merge::MergeTargetTag>();
+                      Play::FluidSpawner::DisableSpawnPipeTag>();
     return components + tags;
 }
 

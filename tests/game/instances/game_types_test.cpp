@@ -58,13 +58,13 @@ TEST(GameTypeLists, FixEveryIdAfterThoseOfTheSceneLayer) {
               "UndoPipeEffectComp,PipeReleaseSuccessComp,PipeReleaseFailComp,PipeReplacingComp,"
               "PipeComp,WrongReplacingComp,FluidSpawnerComp,FluidComp,RenderCanvasHolderComp,"
               "AbsorbationAreaComp,AbsorbeFluidComp,GridComp,GridPositionComp,");
-    EXPECT_EQ(Ecs::TagIdManager::NumberOfTags(), 21);
-    EXPECT_EQ(Ecs::TagIdManager::GetTagNames(IdsBelow(21)),
+    EXPECT_EQ(Ecs::TagIdManager::NumberOfTags(), 20);
+    EXPECT_EQ(Ecs::TagIdManager::GetTagNames(IdsBelow(20)),
               "ButtonClickedTag,ParentNoRotationSyncComp,FollowerCamTagComp,ContinueButtonTag,"
               "LevelNoTextTag,RestartButtonTag,CollectibleCanvasTargetTag,CollectibleTargetTag,"
               "StateCompleteTag,OnPointerDownTag,FirstTutorialTag,ThirdTutorialTag,"
               "DisableMoneyCollectorTag,SpriteMessageTag,SelectedPipeTag,CannotSellTag,"
-              "CantEnterPipeTag,PipeReleaseTag,StaticPipeTag,DisableSpawnPipeTag,MergeTargetTag,");
+              "CantEnterPipeTag,PipeReleaseTag,StaticPipeTag,DisableSpawnPipeTag,");
 }
 
 /// The slot that a pool of 64 rows makes for a 65th, before anything is written into it.

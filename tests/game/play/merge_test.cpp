@@ -239,6 +239,18 @@ TEST_F(Merging, ABoughtPipeWhosePartnerIsGoneInFlightTakesItsPlaceAndThePurchase
     }
 }
 
+TEST_F(Merging, APartnerWhosePipeInFlightIsEndedFromOutsideTakesTheNextDrop) {
+    Throw(first, partnerSpot);
+    first.Destroy();
+    game.Run(0.5s);
+    Throw(second, partnerSpot);
+    game.Run(0.5s);
+
+    EXPECT_EQ(LevelOf(partner), 2);
+    EXPECT_FALSE(second.IsAlive());
+    EXPECT_EQ(game.Pipes().size(), 2);
+}
+
 TEST_F(Merging, APoppingPartnerCanBePickedAndStopsPopping) {
     // Pressed during the flight, where the dropped pipe lies over it, and during the pop.
     for (const Seconds wait : {Seconds(0), Seconds(0.15F)}) {

@@ -42,8 +42,17 @@ void MergeSystem::Land(Entity partner) {
         });
 }
 
+// Flights are few and short, so they are looked through rather than marked on their partners,
+// where a mark would outlast a flight that ends some other way.
+bool MergeSystem::IsMerging(Entity pipe) const {
+    bool merging = pipe.HasComponent<ToMergeEffectComp>();
+    toMergeEffectFilter.ForEach([&](const ToMergeEffectComp& flight, const TransformComp&) {
+        merging = merging || flight.toMergeEntity == pipe;
+    });
+    return merging;
+}
+
 void MergeSystem::Absorb(Entity partner, Entity dropped) {
-    partner.RemoveTag<Merge::MergeTargetTag>();
     auto& pipe = partner.GetComponent<PipeComp>();
     // Nothing offers a pipe at the top as a partner, nor a pipe that a flight is bound for, so no
     // partner can reach the top while a pipe flies into it. Should one all the same, it stays at

@@ -17,9 +17,6 @@ struct ToMergeEffectComp : IComponent {
     bool operator==(const ToMergeEffectComp&) const = default;
 };
 
-/// A pipe that another pipe is flying into. It is nobody else's partner until that flight is over.
-struct MergeTargetTag : ITag {};
-
 }  // namespace TheGame::Scripts::Merge
 
 namespace TheGame::Scripts::Pipe {
@@ -36,6 +33,10 @@ public:
 
     /// Ends at once every flight into the partner, as if it had run its course.
     void Land(Entity partner);
+
+    /// True for a pipe that is flying into another, or that another is flying into: its next level
+    /// is decided already, and a second drop onto it would be counted on top of the first.
+    bool IsMerging(Entity pipe) const;
 
 private:
     /// Where a flight's partner stood when it was last seen.

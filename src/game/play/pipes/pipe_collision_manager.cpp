@@ -5,16 +5,12 @@
 
 namespace TheGame::Scripts::Pipe {
 
-bool PipeCollisionManager::IsMerging(Entity pipe) {
-    return pipe.HasComponent<ToMergeEffectComp>() || pipe.HasTag<Merge::MergeTargetTag>();
-}
-
 bool PipeCollisionManager::IsCollide(Entity pipe) {
     return !Overlaps(pipe).empty();
 }
 
-bool PipeCollisionManager::IsCollide(Entity pipe, int pipeMaxLevel, bool& samePipeType,
-                                     Entity& otherEntity) {
+bool PipeCollisionManager::IsCollide(Entity pipe, int pipeMaxLevel, const MergeSystem& merges,
+                                     bool& samePipeType, Entity& otherEntity) {
     const auto& own = pipe.GetComponent<PipeComp>();
     const auto overlaps = Overlaps(pipe);
     otherEntity = Entity::Null;
@@ -23,7 +19,7 @@ bool PipeCollisionManager::IsCollide(Entity pipe, int pipeMaxLevel, bool& samePi
         if (candidate == pipe || !Has<PipeComp>(candidate)) continue;
         const auto& other = candidate.GetComponent<PipeComp>();
         if (other.pipeTypeIdx == own.pipeTypeIdx && other.pipeLevel == own.pipeLevel &&
-            own.pipeLevel < pipeMaxLevel && !IsMerging(candidate)) {
+            own.pipeLevel < pipeMaxLevel && !merges.IsMerging(candidate)) {
             otherEntity = candidate;
         }
     }

@@ -7,6 +7,8 @@
 
 namespace TheGame::Scripts::Pipe {
 
+class MergeSystem;
+
 /// Tells whether a pipe's body, where it stands now, overlaps another pipe's.
 class PipeCollisionManager {
 public:
@@ -14,11 +16,8 @@ public:
 
     /// Also finds the last overlapped pipe that this one could merge into: of its kind and its
     /// level, below `pipeMaxLevel`, and in no merge already. That partner counts as an overlap too.
-    bool IsCollide(Entity pipe, int pipeMaxLevel, bool& samePipeType, Entity& otherEntity);
-
-    /// True for a pipe that is flying into another, or that another is flying into: its next level
-    /// is decided already, and a second drop onto it would be counted on top of the first.
-    static bool IsMerging(Entity pipe);
+    bool IsCollide(Entity pipe, int pipeMaxLevel, const MergeSystem& merges, bool& samePipeType,
+                   Entity& otherEntity);
 
 private:
     std::span<const Ref<Engine::Collider2D>> Overlaps(Entity pipe);

@@ -138,10 +138,7 @@ void PipeReleaseSystem::StartMerge(Entity pipe, Entity partner) {
     pipe.AddComponent(ToMergeEffectComp{.toMergeEntity = partner,
                                         .timer = Timer(Constants::MergeTime),
                                         .initialPos = GetTransform(pipe)->Position()});
-    if (partner.IsAlive()) {
-        partner.AddTag<Merge::MergeTargetTag>();
-        Pop(partner);
-    }
+    if (partner.IsAlive()) Pop(partner);
     manager->GetSystem<Save::SaveSystem>()->SavePipe(pipe);
 }
 

@@ -4,6 +4,7 @@
 #include "game/play/camera/camera_movement_system.h"
 #include "game/play/fluid/fluid_flow_in_pipe_system.h"
 #include "game/play/pipes/game_bound_system.h"
+#include "game/play/pipes/merge_system.h"
 #include "game/play/pipes/pipe_bounce_system.h"
 #include "game/play/pipes/pipe_utils.h"
 #include "scene/binding/filter_extensions.h"
@@ -44,6 +45,7 @@ void PipeReplacingSystem::Update() {
 }
 
 void PipeReplacingSystem::MarkMergeCandidates() {
+    const MergeSystem& merges = *manager->GetSystem<MergeSystem>();
     int heldKind = -1;
     int heldLevel = -1;
     replacingFilter.ForEach([&](PipeReplacingComp&, PipeComp& held, TransformComp&) {
@@ -54,7 +56,7 @@ void PipeReplacingSystem::MarkMergeCandidates() {
         if (pipe.pipeLevel >= colorData->HighestPipeLevel()) {
             StopBouncing(entity, pipe);
         } else if (pipe.pipeLevel == heldLevel && pipe.pipeTypeIdx == heldKind &&
-                   !PipeCollisionManager::IsMerging(entity)) {
+                   !merges.IsMerging(entity)) {
             outline.Show(colorData->mergeableColor);
             StartBouncing(entity, pipe);
         } else {
@@ -72,7 +74,8 @@ void PipeReplacingSystem::Drag(Entity pipe, PipeReplacingComp& drag, Transform& 
     // The pipe is tried where it would land, but shown under the finger.
     const Entity previousPartner = drag.otherPipeEntity;
     transform.SetPosition(Vector3(drag.snapPos, 0));
-    const bool collides = pipeManager->IsCollide(pipe, colorData->HighestPipeLevel(), drag.canMerge,
+    const bool collides = pipeManager->IsCollide(pipe, colorData->HighestPipeLevel(),
+                                                 *manager->GetSystem<MergeSystem>(), drag.canMerge,
                                                  drag.otherPipeEntity);
     transform.SetPosition(Vector3(drag.inputTargetPos, 0));
     // A finger on the shop has not left the card it pressed, whatever lies behind the card.

@@ -13,6 +13,8 @@
 #include "game/play/money/money_collector_system.h"
 #include "game/play/pipes/merge_system.h"
 #include "game/play/pipes/outline_comp.h"
+#include "game/play/pipes/pipe_bounce_system.h"
+#include "game/play/pipes/pipe_release_system.h"
 #include "game/play/pipes/pipe_replacing_system.h"
 #include "game/play/save/level_data.h"
 #include "game/play/save/save_system.h"
@@ -249,6 +251,29 @@ TEST_F(Merging, APartnerWhosePipeInFlightIsEndedFromOutsideTakesTheNextDrop) {
     EXPECT_EQ(LevelOf(partner), 2);
     EXPECT_FALSE(second.IsAlive());
     EXPECT_EQ(game.Pipes().size(), 2);
+}
+
+TEST_F(Merging, ABoughtPipeOnItsWayOutTakesNoDrop) {
+    game.Host().SetFrameTime(1.0F / 1000);  // quick enough to reach it before it has shrunk away
+    game.Press(game.Card(0));
+    const Entity bought = Held();
+    GlideWith(bought, {-3, 11});  // onto the tap
+    game.Release();
+    game.Step(2);
+    ASSERT_TRUE(bought.HasComponent<Pipe::UndoPipeEffectComp>());
+    game.Press(game.OnScreen(Vector2(first.GetComponent<PipeComp>().holdInputPos->Position())));
+    const Vector2 offset = first.GetComponent<Pipe::PipeReplacingComp>().inputToObj;
+    game.Glide(game.OnScreen(Game::PositionOf(bought) - offset), Seconds(0.01F));
+    // It is neither offered nor shown as a partner.
+    EXPECT_FALSE(first.GetComponent<Pipe::PipeReplacingComp>().canMerge);
+    EXPECT_FALSE(bought.HasComponent<Pipe::BouncePipeComp>());
+    game.Release();
+    game.Host().SetFrameTime(1.0F / 60);
+    game.Run(0.5s);
+
+    EXPECT_FALSE(bought.IsAlive());
+    EXPECT_THAT(Game::PositionOf(first), IsAt(firstSpot));
+    EXPECT_EQ(Records(), Board());
 }
 
 TEST_F(Merging, APoppingPartnerCanBePickedAndStopsPopping) {

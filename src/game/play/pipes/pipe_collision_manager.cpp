@@ -2,8 +2,13 @@
 
 #include "engine/physics2d/physics2d.h"
 #include "game/play/pipes/merge_system.h"
+#include "game/play/shop/create_from_pipe_menu_comp.h"
 
 namespace TheGame::Scripts::Pipe {
+
+bool PipeCollisionManager::TakesDrops(Entity pipe, const MergeSystem& merges) {
+    return !pipe.HasComponent<UI::CreateFromPipeMenuComp>() && !merges.IsMerging(pipe);
+}
 
 bool PipeCollisionManager::IsCollide(Entity pipe) {
     return !Overlaps(pipe).empty();
@@ -19,7 +24,7 @@ bool PipeCollisionManager::IsCollide(Entity pipe, int pipeMaxLevel, const MergeS
         if (candidate == pipe || !Has<PipeComp>(candidate)) continue;
         const auto& other = candidate.GetComponent<PipeComp>();
         if (other.pipeTypeIdx == own.pipeTypeIdx && other.pipeLevel == own.pipeLevel &&
-            own.pipeLevel < pipeMaxLevel && !merges.IsMerging(candidate)) {
+            own.pipeLevel < pipeMaxLevel && TakesDrops(candidate, merges)) {
             otherEntity = candidate;
         }
     }

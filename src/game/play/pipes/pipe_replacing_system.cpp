@@ -56,7 +56,7 @@ void PipeReplacingSystem::MarkMergeCandidates() {
         if (pipe.pipeLevel >= colorData->HighestPipeLevel()) {
             StopBouncing(entity, pipe);
         } else if (pipe.pipeLevel == heldLevel && pipe.pipeTypeIdx == heldKind &&
-                   !merges.IsMerging(entity)) {
+                   PipeCollisionManager::TakesDrops(entity, merges)) {
             outline.Show(colorData->mergeableColor);
             StartBouncing(entity, pipe);
         } else {

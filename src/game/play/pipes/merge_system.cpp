@@ -6,6 +6,7 @@
 #include "game/play/pipes/outline_comp.h"
 #include "game/play/pipes/pipe_utils.h"
 #include "game/play/save/save_system.h"
+#include "game/play/shop/create_from_pipe_menu_comp.h"
 
 namespace TheGame::Scripts::Pipe {
 
@@ -44,12 +45,15 @@ void MergeSystem::Land(Entity partner) {
 
 // Flights are few and short, so they are looked through rather than marked on their partners,
 // where a mark would outlast a flight that ends some other way.
-bool MergeSystem::IsMerging(Entity pipe) const {
-    bool merging = pipe.HasComponent<ToMergeEffectComp>();
+bool MergeSystem::TakesDrops(Entity pipe) const {
+    if (pipe.HasComponent<ToMergeEffectComp>() || pipe.HasComponent<UI::CreateFromPipeMenuComp>()) {
+        return false;
+    }
+    bool boundFor = false;
     toMergeEffectFilter.ForEach([&](const ToMergeEffectComp& flight, const TransformComp&) {
-        merging = merging || flight.toMergeEntity == pipe;
+        boundFor = boundFor || flight.toMergeEntity == pipe;
     });
-    return merging;
+    return !boundFor;
 }
 
 void MergeSystem::Absorb(Entity partner, Entity dropped) {

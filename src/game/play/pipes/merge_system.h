@@ -34,9 +34,10 @@ public:
     /// Ends at once every flight into the partner, as if it had run its course.
     void Land(Entity partner);
 
-    /// True for a pipe that is flying into another, or that another is flying into: its next level
-    /// is decided already, and a second drop onto it would be counted on top of the first.
-    bool IsMerging(Entity pipe) const;
+    /// False for a pipe that is flying into another, or that another is flying into, whose next
+    /// level is decided already, and for a bought pipe on its way out unpaid, which would be gone
+    /// before a pipe flying into it arrived.
+    bool TakesDrops(Entity pipe) const;
 
 private:
     /// Where a flight's partner stood when it was last seen.

@@ -1,21 +1,15 @@
 #include "game/play/pipes/pipe_collision_manager.h"
 
 #include "engine/physics2d/physics2d.h"
-#include "game/play/pipes/merge_system.h"
-#include "game/play/shop/create_from_pipe_menu_comp.h"
 
 namespace TheGame::Scripts::Pipe {
-
-bool PipeCollisionManager::TakesDrops(Entity pipe, const MergeSystem& merges) {
-    return !pipe.HasComponent<UI::CreateFromPipeMenuComp>() && !merges.IsMerging(pipe);
-}
 
 bool PipeCollisionManager::IsCollide(Entity pipe) {
     return !Overlaps(pipe).empty();
 }
 
-bool PipeCollisionManager::IsCollide(Entity pipe, int pipeMaxLevel, const MergeSystem& merges,
-                                     bool& samePipeType, Entity& otherEntity) {
+bool PipeCollisionManager::IsCollide(Entity pipe, int pipeMaxLevel, bool& samePipeType,
+                                     Entity& otherEntity) {
     const auto& own = pipe.GetComponent<PipeComp>();
     const auto overlaps = Overlaps(pipe);
     otherEntity = Entity::Null;
@@ -24,7 +18,7 @@ bool PipeCollisionManager::IsCollide(Entity pipe, int pipeMaxLevel, const MergeS
         if (candidate == pipe || !Has<PipeComp>(candidate)) continue;
         const auto& other = candidate.GetComponent<PipeComp>();
         if (other.pipeTypeIdx == own.pipeTypeIdx && other.pipeLevel == own.pipeLevel &&
-            own.pipeLevel < pipeMaxLevel && TakesDrops(candidate, merges)) {
+            own.pipeLevel < pipeMaxLevel) {
             otherEntity = candidate;
         }
     }

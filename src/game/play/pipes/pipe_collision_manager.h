@@ -7,21 +7,14 @@
 
 namespace TheGame::Scripts::Pipe {
 
-class MergeSystem;
-
 /// Tells whether a pipe's body, where it stands now, overlaps another pipe's.
 class PipeCollisionManager {
 public:
     bool IsCollide(Entity pipe);
 
     /// Also finds the last overlapped pipe that this one could merge into: of its kind and its
-    /// level, below `pipeMaxLevel`, that takes drops. That partner counts as an overlap too.
-    bool IsCollide(Entity pipe, int pipeMaxLevel, const MergeSystem& merges, bool& samePipeType,
-                   Entity& otherEntity);
-
-    /// False for a pipe in a merge already, whose next level is decided, and for a bought pipe that
-    /// is on its way out unpaid, which would be gone before a pipe flying into it arrived.
-    static bool TakesDrops(Entity pipe, const MergeSystem& merges);
+    /// level, below `pipeMaxLevel`. That partner counts as an overlap too.
+    bool IsCollide(Entity pipe, int pipeMaxLevel, bool& samePipeType, Entity& otherEntity);
 
 private:
     std::span<const Ref<Engine::Collider2D>> Overlaps(Entity pipe);

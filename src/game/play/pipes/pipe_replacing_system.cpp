@@ -56,7 +56,7 @@ void PipeReplacingSystem::MarkMergeCandidates() {
         if (pipe.pipeLevel >= colorData->HighestPipeLevel()) {
             StopBouncing(entity, pipe);
         } else if (pipe.pipeLevel == heldLevel && pipe.pipeTypeIdx == heldKind &&
-                   PipeCollisionManager::TakesDrops(entity, merges)) {
+                   merges.TakesDrops(entity)) {
             outline.Show(colorData->mergeableColor);
             StartBouncing(entity, pipe);
         } else {
@@ -74,10 +74,14 @@ void PipeReplacingSystem::Drag(Entity pipe, PipeReplacingComp& drag, Transform& 
     // The pipe is tried where it would land, but shown under the finger.
     const Entity previousPartner = drag.otherPipeEntity;
     transform.SetPosition(Vector3(drag.snapPos, 0));
-    const bool collides = pipeManager->IsCollide(pipe, colorData->HighestPipeLevel(),
-                                                 *manager->GetSystem<MergeSystem>(), drag.canMerge,
+    const bool collides = pipeManager->IsCollide(pipe, colorData->HighestPipeLevel(), drag.canMerge,
                                                  drag.otherPipeEntity);
     transform.SetPosition(Vector3(drag.inputTargetPos, 0));
+    // A partner that takes no drops is only in the way.
+    if (drag.canMerge && !manager->GetSystem<MergeSystem>()->TakesDrops(drag.otherPipeEntity)) {
+        drag.canMerge = false;
+        drag.otherPipeEntity = Entity::Null;
+    }
     // A finger on the shop has not left the card it pressed, whatever lies behind the card.
     drag.canMerge = drag.canMerge && !drag.isOnUI;
 

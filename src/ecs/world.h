@@ -62,6 +62,10 @@ public:
     /// Does nothing to an entity that is gone.
     void DestroyEntity(EntityId entityId);
 
+    /// Expires as the world ends. Kept beside a handle that may outlive its world, it tells that
+    /// the handle's entity is gone without touching the world.
+    std::weak_ptr<const void> Lifetime() const { return lifetime; }
+
     /// Logs an error for every entity that has no component and no tag.
     void CheckLeakedEntities() const;
     int GetNumberOfEntities() const;
@@ -152,6 +156,8 @@ public:
     DynamicArray<EntityId> changedEntities;  ///< those with queued changes, while these are applied
 
 private:
+    std::shared_ptr<const void> lifetime = std::make_shared<bool>();
+
     bool IsLocked(EntityId entity) const {
         assert(IsEntityAlive(entity));
         const Archetype* archetype = GetArchetype(entity);

@@ -41,6 +41,7 @@ TweenFactory& TweenFactory::Instance() {
 
 TweenFactory& TweenFactory::Setup(Entity target, bool isLocal, LoopType loopType, int loopCount) {
     entity = target;
+    entityWorld = target.world->Lifetime();
     return And(isLocal, loopType, loopCount);
 }
 
@@ -51,10 +52,11 @@ TweenFactory& TweenFactory::And(bool isLocal, LoopType loopType, int loopCount) 
 }
 
 void TweenFactory::Start() {
-    // A handle whose entity is gone may name a slot that another entity now holds. The refused
-    // chain is dropped, or the next one would take it to its own entity. A second Start for a live
-    // entity is no fault: it hands over no timelines, which stops the entity's animation.
-    if (!entity.IsAlive()) {
+    // A handle whose entity is gone may name a slot that another entity now holds, and one whose
+    // level has ended names a world that is freed, so that is asked first. The refused chain is
+    // dropped, or the next one would take it to its own entity. A second Start for a live entity
+    // is no fault: it hands over no timelines, which stops the entity's animation.
+    if (entityWorld.expired() || !entity.IsAlive()) {
         timeLines.clear();
         throw std::logic_error("Start() found no live entity for its chain");
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "lib/easing/easing.h"
 #include "scene/shared_list.h"
@@ -28,7 +29,7 @@ public:
     TweenFactory& And(bool isLocal = false, LoopType loopType = LoopType::None, int loopCount = 0);
     /// Hands the timelines to the entity. Those that it had stop where they are, so a second
     /// `Start` stops the entity's animation. Throws `std::logic_error` when the chain has no live
-    /// entity, as before any `Tween` or once it is gone; the chain is then dropped.
+    /// entity, as before any `Tween` or once it or its level is gone; the chain is then dropped.
     void Start();
 
     /// Throws `std::logic_error` when no chain is open.
@@ -79,7 +80,8 @@ public:
 private:
     TweenComp::TimeLines timeLines{TweenMemory()};  ///< the last one takes new tweens
     Entity entity = Entity::Null;
-    TweenPose current;  ///< where the next tween starts
+    std::weak_ptr<const void> entityWorld;  ///< expired once the entity's world has ended
+    TweenPose current;                      ///< where the next tween starts
 };
 
 }  // namespace Quarn::Tween

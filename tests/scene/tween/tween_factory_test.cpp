@@ -153,6 +153,25 @@ TEST_F(Tweens, AStartWithoutALiveEntityIsRefusedAndDropsItsChain) {
     EXPECT_TRUE(next.IsAlive()) << "the refused chain's destruction went nowhere";
 }
 
+// The world that a chain's entity lived in is freed with its level; the refusal must not read it.
+TEST_F(Tweens, AStartAfterTheLevelHasEndedIsRefusedAndDropsItsChain) {
+    using Quarn::Tween::TweenComp;
+    Tween(NewBoundEntity()).Wait(1).Start();
+    Load();
+    const Entity heirs[] = {NewBoundEntity(), NewBoundEntity()};
+    EXPECT_THROW(TweenFactory::Instance().Start(), std::logic_error);
+    for (const Entity heir : heirs) EXPECT_FALSE(heir.HasComponent<TweenComp>()) << heir.ToString();
+
+    Tween(heirs[0]).Wait(0.1F).DestroyEntity();
+    Load();
+    EXPECT_THROW(TweenFactory::Instance().Start(), std::logic_error) << "a chain left open";
+    const Entity next = NewBoundEntity();
+    Tween(next).Wait(0.2F).Start();
+    EXPECT_EQ(next.GetComponent<TweenComp>().timeLines->size(), 1);
+    Frame(0.15F);
+    EXPECT_TRUE(next.IsAlive()) << "the refused chain's destruction went nowhere";
+}
+
 TEST_F(Tweens, ASecondStartStopsTheEntitysAnimation) {
     using Quarn::Tween::TweenComp;
     const Entity mover = NewBoundEntity();

@@ -90,10 +90,6 @@ public:
     std::shared_ptr<Query> query;  ///< once bound, shared by all filters with this mask
 
 protected:
-    /// Sets the depth of the nest of running iterations back to 0. Nothing needs it: a run begins
-    /// with none, and each iteration restores the depth that it found, also when it throws.
-    static void Init();
-
     template <class... Components, class Callback>
     void VisitLocked(Callback& callback) const {
         RequireBound();
@@ -103,6 +99,10 @@ protected:
     }
 
 private:
+    /// Sets the depth of the nest of running iterations back to 0. Nothing needs it: a run begins
+    /// with none, and each iteration restores the depth that it found, also when it throws.
+    static void Init();
+
     Query& OwnQuery() {
         assert(!world);
         return *query;

@@ -171,19 +171,6 @@ TEST_F(Filters, ACopyMadeBeforeBindingIsNarrowedApart) {
     EXPECT_EQ(assigned.world, &world);
 }
 
-TEST_F(Filters, InitSetsTheNestingDepthBackToZero) {
-    struct Resetting : Filter<> {
-        using Filter<>::Init;
-    };
-    NewCount(1);
-    counts.ForEach([] {
-        EXPECT_EQ(IterationLevel::Depth(), 1);
-        Resetting::Init();
-        EXPECT_EQ(IterationLevel::Depth(), 0);
-    });
-    EXPECT_EQ(IterationLevel::Depth(), 0);
-}
-
 TEST_F(Filters, AnUnboundOneSaysSo) {
     const Filter<ListComp> forgotten;
     EXPECT_THROW(forgotten.ForEach([] {}), std::logic_error);

@@ -1,5 +1,8 @@
 #include "ecs/world_fixture.h"
 
+#include <functional>
+#include <memory>
+
 namespace Quarn::Ecs {
 namespace {
 
@@ -154,6 +157,42 @@ TEST_F(Worlds, ComponentsLetGoOfWhatTheyShare) {
     EXPECT_EQ(copy.As<HolderComp>().held, held);
     copy = CountComp{};
     EXPECT_EQ(held.use_count(), 2);
+}
+
+// The row that takes a slot again reads it before the world writes it, so a slot that a removal
+// emptied holds the same as one never written: every field zero, whatever the record's defaults.
+TEST_F(Worlds, ASlotEmptiedByARemovalHoldsWhatANewSlotHolds) {
+    struct RopeComp : IComponent {
+        Entity from = Entity::Null;
+        int length = 7;
+        std::shared_ptr<int> tag = std::make_shared<int>(1);
+    };
+    using Pool = ComponentPool<RopeComp>;
+    const std::pair<const char*, std::function<void(Pool&)>> removals[] = {
+        {"SwapAndRemove", [](Pool& pool) { pool.SwapAndRemove(0); }},
+        {"SwapAndRemoveComponentMoved", [](Pool& pool) { pool.SwapAndRemoveComponentMoved(1); }},
+        {"MoveComponentTo",
+         [](Pool& pool) {
+             Pool other;
+             pool.MoveComponentTo(0, other);
+         }},
+        {"RemoveAll", [](Pool& pool) { pool.RemoveAll(); }},
+    };
+    for (const auto& [removal, remove] : removals) {
+        Pool pool;
+        const RopeComp rope{.from = Entity(&world, 3, 2), .length = 4};
+        for (int row = 0; row < 2; ++row) {
+            pool.AddComponent();
+            pool.Set(row, &rope);
+        }
+        remove(pool);
+        const int emptied = pool.NumberOfComponents();
+        pool.AddComponent();
+        const RopeComp& slot = pool.Item(emptied);
+        EXPECT_EQ(slot.from.id, EntityId()) << removal;
+        EXPECT_EQ(slot.length, 0) << removal;
+        EXPECT_FALSE(slot.tag) << removal;
+    }
 }
 
 }  // namespace

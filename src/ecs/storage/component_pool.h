@@ -31,7 +31,7 @@ public:
         T* rows = components.begin();
         const int last = --components.numberOfItems;
         if (idx != last) rows[idx] = std::move(rows[last]);
-        rows[last] = T();
+        rows[last] = Blank<T>();
     }
 
     void SwapAndRemove(int idx) override {
@@ -63,7 +63,7 @@ public:
         assert(!IsPinned());
         for (T& component : components) {
             if (customReset) (*customReset)(component);
-            component = T();
+            component = Blank<T>();
         }
         components.Clear();
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "ecs/blank.h"
 #include "engine/reflect/describe.h"
 #include "lib/vocabulary.h"
 
@@ -73,3 +74,7 @@ struct std::hash<::QuarnLib::DataStructures::Vector2i> {
         return static_cast<unsigned>(v.GetHashCode());
     }
 };
+
+// The zero vector is the blank one.
+template <>
+inline constexpr bool Quarn::Ecs::defaultIsBlank<::QuarnLib::DataStructures::Vector2i> = true;

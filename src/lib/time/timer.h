@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ecs/blank.h"
 #include "engine/reflect/describe.h"
 
 namespace QuarnLib::Utils {
@@ -67,3 +68,7 @@ struct Timer {
 };
 
 }  // namespace QuarnLib::Utils
+
+// A timer that starts at zero is the blank one.
+template <>
+inline constexpr bool Quarn::Ecs::defaultIsBlank<QuarnLib::Utils::Timer> = true;

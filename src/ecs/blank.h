@@ -111,7 +111,8 @@ T Blank() {
     } else {
         static_assert(defaultIsBlank<T>,
                       "this type is not an aggregate and has defaults of its own, which would "
-                      "stand where nothing was written: make it an aggregate");
+                      "stand where nothing was written: make it an aggregate, or, if its default "
+                      "is zero, nothing or empty, say so with defaultIsBlank");
         return T{};
     }
 }

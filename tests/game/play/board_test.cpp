@@ -374,6 +374,36 @@ TEST_F(LetterboxedBoard, NoPipeIsPutDownWhereTheShopCoversItAtEveryView) {
     }
 }
 
+TEST_F(LetterboxedBoard, ALowPipeIsPutDownOnlyWhereEnoughOfItShowsAboveTheShop) {
+    // The tray takes presses up to its rounded top, above the band that it hides the board by.
+    const Ref<Transform> tray = Engine::FindObject("Hud")->GetTransform()->Find("Shop/Tray");
+    const float trayTop =
+        Vector2(tray->TransformPoint({tray.As<Engine::RectTransform>()->LocalRect().Max(), 0})).y;
+    const Entity pipe = game.Buy(1, {3, 0});
+    ASSERT_EQ(pipe.GetComponent<PipeComp>().pipeTypeIdx, Horizontal);
+    struct Case {
+        const char* grip;
+        float above;  ///< of the pipe's middle, where it is taken
+        bool placed;
+    };
+    // Let go just above the tray: by its top edge, no more than a sliver of it would show.
+    const Case cases[] = {{"by its top edge", 0.55F, false}, {"by its middle", 0, true}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.grip);
+        game.Press(game.OnScreen({3, test.above}));
+        ASSERT_TRUE(pipe.HasComponent<Pipe::PipeReplacingComp>());
+        game.Glide({270, 5});
+        ASSERT_TRUE(game.RunUntil([&] { return game.CameraPosition().y <= -13 + 1e-4F; }));
+        game.Glide({270, trayTop + 3}, 0.1s);
+        game.Release();
+        game.Run(0.5s);
+        const Vector2 put = Game::PositionOf(pipe);
+        EXPECT_EQ(Engine::Distance(put, Vector2(3, 0)) > 1e-4F, test.placed) << put.y;
+        EXPECT_TRUE(CanBeTakenUp(pipe));
+        LookAt({0, 0});
+    }
+}
+
 /// A point of what is drawn of a pipe, in the axes of one of its parts.
 struct DrawnPoint {
     const char* where;

@@ -1,9 +1,8 @@
 #include "game/play/camera/camera_movement_system.h"
 
-#include <limits>
-
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
-#include "engine/ui/ui_frame.h"
+#include "engine/ui/event_system.h"
 
 namespace TheGame::Scripts::CamMovement {
 namespace {
@@ -36,15 +35,19 @@ void CameraMovementSystem::SetupCamera() {
     });
 }
 
-float CameraMovementSystem::LowestShownHeight() const {
-    float lowest = -std::numeric_limits<float>::infinity();
-    if (!levelSettings->useGameBorder) return lowest;
-    const float shownFrom = Engine::UiFrame::ShownWorld().y;
+bool CameraMovementSystem::ShowsAboveTheUi(float height) const {
+    if (!levelSettings->useGameBorder) return true;
+    bool shows = true;
     camFilter.ForEach([&](CameraComp& camera, RenderCanvasHolderComp& rig, TransformComp& link) {
-        const float height = camera.camera->HalfExtentsAt(-link.transform->Position().z).y * 2;
-        lowest = rig.gameBoundY.x + height * (shownFrom - 0.5F);
+        const float halfHeight = camera.camera->HalfExtentsAt(-link.transform->Position().z).y;
+        const float viewport = (height - rig.gameBoundY.x) / (2 * halfHeight) + 0.5F;
+        // The UI across the bottom is as tall at every column, as the shop's tray is.
+        const Vector2 screen = Engine::Screen::Size();
+        shows =
+            viewport >= 1 ||
+            (viewport > 0 && !Engine::EventSystem::TargetAt({screen.x / 2, viewport * screen.y}));
     });
-    return lowest;
+    return shows;
 }
 
 void CameraMovementSystem::Update() {

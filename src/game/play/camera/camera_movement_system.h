@@ -17,10 +17,11 @@ public:
     /// Fits the background to the view, and the camera's bounds to the level's border.
     void SetupCamera();
 
-    /// The lowest board height that the lowest view shows above the UI across the bottom of the
-    /// picture; below it, a pipe could never be seen or picked. Without a border the bounds follow
-    /// the pipes, so the view reaches any pipe put down, and every height counts.
-    float LowestShownHeight() const;
+    /// Whether the view, moved as low as it goes, shows a board height clear of the UI across the
+    /// bottom of the picture, where a press reaches the board; a pipe wholly below such a height
+    /// could never be seen or taken up. Without a border the bounds follow the pipes, so the view
+    /// reaches any pipe put down, and every height counts.
+    bool ShowsAboveTheUi(float height) const;
 
 private:
     using CameraComp = Quarn::CameraSystems::CameraComp;

@@ -1,5 +1,8 @@
 #include "game/play/pipes/pipe_replacing_system.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/common/constants.h"
 #include "game/play/camera/camera_movement_system.h"
 #include "game/play/fluid/fluid_flow_in_pipe_system.h"
@@ -15,6 +18,20 @@ namespace {
 using Outline::OutlineComp;
 
 constexpr float bouncePeak = 1.05F;
+// Of a pipe's body, what must show above the shop at the lowest view for a player to see it and
+// take it up again.
+constexpr float shownAboveTheShop = 0.5F;
+
+/// The top of the pipe's body where it stands now.
+float BodyTop(const PipeComp& pipe) {
+    const Engine::PolygonCollider2D& body = *pipe.meshCollider2D;
+    const Engine::Matrix4 toWorld = body.GetTransform()->LocalToWorld();
+    float top = -std::numeric_limits<float>::infinity();
+    for (const Vector2& point : body.Points()) {
+        top = std::max(top, (toWorld * Engine::Vector4(point + body.Offset(), 0, 1)).y);
+    }
+    return top;
+}
 
 void StartBouncing(Entity entity, const PipeComp& pipe) {
     if (entity.HasComponent<BouncePipeComp>()) return;
@@ -76,6 +93,7 @@ void PipeReplacingSystem::Drag(Entity pipe, PipeReplacingComp& drag, Transform& 
     transform.SetPosition(Vector3(drag.snapPos, 0));
     const bool collides = pipeManager->IsCollide(pipe, colorData->HighestPipeLevel(), drag.canMerge,
                                                  drag.otherPipeEntity);
+    const float top = BodyTop(pipe.GetComponent<PipeComp>());
     transform.SetPosition(Vector3(drag.inputTargetPos, 0));
     // A partner that takes no drops is only in the way.
     if (drag.canMerge && !manager->GetSystem<MergeSystem>()->TakesDrops(drag.otherPipeEntity)) {
@@ -88,8 +106,8 @@ void PipeReplacingSystem::Drag(Entity pipe, PipeReplacingComp& drag, Transform& 
     // A pipe that the shop covers at every view could not be taken up again.
     const bool outside =
         manager->GetSystem<GameBoundSystem>()->IsPipeOutGameArea(Vector3(drag.snapPos, 0)) ||
-        drag.snapPos.y <
-            manager->GetSystem<CamMovement::CameraMovementSystem>()->LowestShownHeight();
+        !manager->GetSystem<CamMovement::CameraMovementSystem>()->ShowsAboveTheUi(
+            top - shownAboveTheShop);
     drag.canPlaced = drag.canMerge || !(collides || outside || drag.isOnUI);
     ColorOutlines(pipe, drag, previousPartner);
 }

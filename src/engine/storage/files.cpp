@@ -10,6 +10,7 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/core/run_local.h"
 #include "engine/host/application.h"
 
 namespace Engine::Files {
@@ -100,6 +101,11 @@ public:
         Retrying("cannot flush", [&] { return ::fsync(descriptor); });
     }
 
+    /// Leaves the first `size` bytes, or does nothing if it cannot.
+    void Truncate(off_t size) noexcept {
+        [[maybe_unused]] const int ignored = ::ftruncate(descriptor, size);
+    }
+
 private:
     OpenFile(int descriptor, Path path) : path(std::move(path)), descriptor(descriptor) {}
 
@@ -127,6 +133,12 @@ private:
                                std::make_error_code(std::errc::invalid_argument));
 }
 
+/// Set once a lease has outlasted the wait: a holder that does not let go of one file is not waited
+/// for again at each of the others.
+struct LeaseKept {
+    bool once = false;
+};
+
 /// Opens without waiting, but for a lease: the open that fails on it asks the holder to let go,
 /// and one that does so answers within moments.
 OpenFile OpenToRead(const Path& file) {
@@ -136,7 +148,10 @@ OpenFile OpenToRead(const Path& file) {
         try {
             return OpenFile(file, O_RDONLY | O_NONBLOCK);
         } catch (const fs::filesystem_error& failure) {
-            if (failure.code() != std::errc::resource_unavailable_try_again || tried == tries) {
+            if (failure.code() != std::errc::resource_unavailable_try_again) throw;
+            bool& kept = RunLocal<LeaseKept>().once;
+            if (kept || tried == tries) {
+                kept = true;
                 throw;
             }
         }
@@ -242,8 +257,15 @@ void ReplaceText(const Path& file, std::string_view text) {
 
 void AppendText(const Path& file, std::string_view text) {
     OpenFile opened(file, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
-    if (!S_ISREG(opened.Status().st_mode)) RefuseAsNoRegularFile(file);
-    opened.Write(text);
+    const struct stat status = opened.Status();
+    if (!S_ISREG(status.st_mode)) RefuseAsNoRegularFile(file);
+    try {
+        opened.Write(text);
+    } catch (const fs::filesystem_error&) {
+        // What a full disk took of the text goes again, so the next text does not run on from it.
+        opened.Truncate(status.st_size);
+        throw;
+    }
 }
 
 bool IsDraft(const Path& file) {
@@ -259,7 +281,8 @@ void SetLastWriteTime(const Path& file, Time time) {
 }
 
 void Flush(const Path& fileOrFolder) {
-    OpenFile(fileOrFolder, O_RDONLY).Flush();
+    // Not waiting, should a pipe have taken the file's place.
+    OpenFile(fileOrFolder, O_RDONLY | O_NONBLOCK).Flush();
 }
 
 void Delete(const Path& file) {

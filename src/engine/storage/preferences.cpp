@@ -39,12 +39,23 @@ struct Store {
 };
 
 /// A link, as a keeper of settings files makes, stays a link: the settings replace the regular file
-/// that it leads to. A link to anything else is replaced.
+/// that it leads to, or make it in a folder that is there, as a keeper that has linked a file not
+/// yet written expects. A link to anything else is replaced.
 Files::Path Destination(const Files::Path& file) {
+    constexpr int mostLinks = 40;  // as many as the system follows
     std::error_code unknown;
-    if (!fs::is_symlink(fs::symlink_status(file, unknown))) return file;
-    const Files::Path target = fs::canonical(file, unknown);
-    return !unknown && fs::is_regular_file(fs::symlink_status(target, unknown)) ? target : file;
+    Files::Path target = file;
+    for (int links = 0; fs::is_symlink(fs::symlink_status(target, unknown)); ++links) {
+        if (links == mostLinks) return file;
+        // A relative target is read from the link's folder; an absolute one replaces the path.
+        target = target.parent_path() / fs::read_symlink(target, unknown);
+        if (unknown) return file;
+    }
+    const fs::file_status status = fs::symlink_status(target, unknown);
+    const bool made =
+        fs::is_regular_file(status) || (status.type() == fs::file_type::not_found &&
+                                        fs::is_directory(target.parent_path(), unknown));
+    return made ? target : file;
 }
 
 /// Null when absent.

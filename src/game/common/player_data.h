@@ -15,8 +15,9 @@ constexpr const char* fileName = "player_data";
 void Load();
 /// A failure is logged, and play goes on.
 void Save();
-/// Empties the record and deletes its files. Returns why they could not all be deleted, if so;
-/// that is logged too.
+/// Empties the record and deletes its files. Returns why they could not all be deleted, if so: a
+/// failure of the disk, which is logged too, or a run that holds the saves back, which said so
+/// when it began.
 std::optional<std::string> Reset();
 std::string Dump();
 

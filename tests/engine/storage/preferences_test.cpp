@@ -65,6 +65,29 @@ TEST_F(PreferencesTest, ALinkToAFileIsReadAndStaysALinkThatHoldsTheSettings) {
     EXPECT_THAT(Testing::BytesUnder(engine.DataFolder().Path()), testing::IsEmpty());
 }
 
+TEST_F(PreferencesTest, ALinkToAFileNotYetMadeStaysALinkWhereItsFolderIsThere) {
+    const std::pair<const char*, bool> cases[] = {{"dotfiles", true}, {"unmounted", false}};
+    engine.DataFolder().Write("dotfiles/other.json", "{}");
+    const Files::Path link = Files::DataFolder() / "preferences.json";
+    for (const auto& [folder, staysALink] : cases) {
+        SCOPED_TRACE(folder);
+        const Files::Path kept = engine.DataFolder().Path() / folder / "preferences.json";
+        std::filesystem::create_symlink(kept, link);
+        engine.Restart();
+        Preferences::SetInt("b", 6);
+        Preferences::Save();
+        // A link that leads nowhere yet was told of as it was read.
+        EXPECT_THAT(engine.TakeErrors(),
+                    testing::ElementsAre(testing::HasSubstr("counts as empty")));
+        EXPECT_EQ(std::filesystem::is_symlink(link), staysALink);
+        EXPECT_EQ(std::filesystem::is_regular_file(kept), staysALink);
+        engine.Restart();
+        EXPECT_EQ(Preferences::GetInt("b"), 6);
+        EXPECT_THAT(engine.TakeErrors(), testing::IsEmpty());
+        std::filesystem::remove(link);
+    }
+}
+
 TEST_F(PreferencesTest, AFileThatCouldNotBeReadCountsAsEmptyAndIsKept) {
     engine.DataFolder().Write("preferences.json", R"({"a": 5})");
     const auto before = Testing::BytesUnder(engine.DataFolder().Path());

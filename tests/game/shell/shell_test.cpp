@@ -12,6 +12,7 @@
 #include "game/common/navigation/custom_scene_manager.h"
 #include "game/common/navigation/loading_mono.h"
 #include "game/common/player_data.h"
+#include "game/play/save/level_data.h"
 #include "game/shell/developer/dev_window.h"
 #include "game/shell/level/level_end_system.h"
 #include "game/shell/screens/end_popup_systems.h"
@@ -24,6 +25,7 @@
 #include "scene/binding/game_object_entity.h"
 #include "scene/tween/tween_comp.h"
 #include "support/failing_reads.h"
+#include "support/temp_folder.h"
 
 namespace QuarnGame {
 namespace {
@@ -53,23 +55,29 @@ TEST(StartUp, OnlyDataOfAnotherVersionIsWiped) {
 }
 
 TEST(StartUp, AWipeThatASaveHeldBackIsMadeInTheNextRunThatReadsIt) {
-    Game game;
-    PlayerData::File().SetInt("last_unlocked_level", 2);
-    PlayerData::Save();
-    Engine::Preferences::SetInt("preload_version", 0);
-    game.Restart();
-    {
-        Testing::FailingReads disk([](const std::filesystem::path& file) {
-            return file.string().find(PlayerData::fileName) != std::string::npos;
-        });
-        game.Boot();
-        game.TakeErrors();
-        EXPECT_EQ(Engine::Preferences::GetInt("preload_version"), 0);
+    for (const char* unread : {"player_data", "level_data"}) {
+        SCOPED_TRACE(unread);
+        Game game;
+        PlayerData::File().SetInt("last_unlocked_level", 2);
+        PlayerData::Save();
+        TheGame::Scripts::LevelData::Save();
+        Engine::Preferences::SetInt("preload_version", 0);
         game.Restart();
+        const auto before = Testing::BytesUnder(game.DataFolder().Path() / "Save");
+        {
+            Testing::FailingReads disk([unread](const std::filesystem::path& file) {
+                return file.string().find(unread) != std::string::npos;
+            });
+            game.Boot();
+            game.TakeErrors();
+            EXPECT_EQ(Engine::Preferences::GetInt("preload_version"), 0);
+            game.Restart();
+        }
+        EXPECT_EQ(Testing::BytesUnder(game.DataFolder().Path() / "Save"), before);
+        game.Boot();
+        EXPECT_EQ(game.LevelNo(), 1);
+        EXPECT_EQ(Engine::Preferences::GetInt("preload_version"), 1);
     }
-    game.Boot();
-    EXPECT_EQ(game.LevelNo(), 1);
-    EXPECT_EQ(Engine::Preferences::GetInt("preload_version"), 1);
 }
 
 TEST(StartUp, TheLoadingBarFillsWithoutGoingBack) {

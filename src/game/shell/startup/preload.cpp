@@ -31,6 +31,9 @@ void Preload::SetCurrentVersion(int version) {
 }
 
 void Preload::UpdateVersion(int /*fromVersion*/, int /*toVersion*/) {
+    // Both are read before either is wiped, since a file that cannot be read holds back every save.
+    PlayerData::Load();
+    TheGame::Scripts::LevelData::Load();
     PlayerData::Reset();
     TheGame::Scripts::LevelData::Reset();
 }

@@ -198,5 +198,24 @@ TEST_F(FilesTest, AnAppendGoesOnlyToARegularFileAndNeverWaits) {
     EXPECT_EQ(Files::ReadText(file), "ab");
 }
 
+TEST_F(FilesTest, AnAppendThatTheDiskCutsShortLeavesNoPartOfItsText) {
+    Files::AppendText(file, "a line\n");
+    // A limit on the size of files, as a full disk does, takes the text's start and refuses the
+    // rest.
+    rlimit original{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
+    rlimit small = original;
+    small.rlim_cur = 100;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string longLine(1000, 'x');
+    longLine.push_back('\n');
+    EXPECT_THROW(Files::AppendText(file, longLine), filesystem_error);
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, previousHandler);
+    Files::AppendText(file, "the next line\n");
+    EXPECT_EQ(Files::ReadText(file), "a line\nthe next line\n");
+}
+
 }  // namespace
 }  // namespace Engine

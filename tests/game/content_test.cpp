@@ -187,7 +187,8 @@ TEST(GameContent, AMistakeFoundOnlyAfterReadingNamesItsFileAndObjectAndTheLevelP
     const std::pair<const char*, const char*> cases[] = {
         {R"("Valve": {"Animator": {"states": [
              {"name": "Open", "playOnEnable": true, "clip": "animations/tap_open.json"}]}},)",
-         R"(scenes/test_board.json: Valve: the state "Open" moves "Model/Handle", which does not exist)"},
+         R"(scenes/test_board.json: Valve: the state "Open" moves "Model/Handle", which does not )"
+         R"(exist; the state "Open" moves "Model/Emblem", which does not exist)"},
         {R"("Valve": {"Animator": {"states": [
              {"name": "Open", "playOnEnable": true, "next": "Shut", "clip": {"loop": true}}]}},)",
          R"(scenes/test_board.json: Valve: the state "Open" leads to "Shut", which does not exist)"},

@@ -70,23 +70,29 @@ AnimatorStateInfo Animator::CurrentState(int layer) const {
 }
 
 void Animator::OnAfterRead() const {
+    std::vector<std::string> mistakes;
     for (const AnimatorState& state : states) {
         const auto dangling = [&](const std::string& verb, const std::string& name) {
             std::string text = "the state \"" + state.name + "\" ";
             text.append(verb).append(" \"").append(name).append("\", which does not exist");
-            return AuthoringMistake(text);
+            // Each track of a part that is not there would tell the same.
+            if (std::ranges::find(mistakes, text) == mistakes.end()) mistakes.push_back(text);
         };
         const auto follows = [&](const AnimatorState& other) {
             return other.name == state.next && other.layer == state.layer;
         };
         if (!state.next.empty() && std::ranges::none_of(states, follows)) {
-            throw dangling("leads to", state.next);
+            dangling("leads to", state.next);
         }
         if (!state.clip) continue;
         for (const AnimationTrack& track : state.clip->tracks) {
-            if (!track.TargetBelow(*GetTransform())) throw dangling("moves", track.path);
+            if (!track.TargetBelow(*GetTransform())) dangling("moves", track.path);
         }
     }
+    if (mistakes.empty()) return;
+    std::string all = mistakes.front();
+    for (auto more = mistakes.begin() + 1; more != mistakes.end(); ++more) all += "; " + *more;
+    throw AuthoringMistake(all);
 }
 
 void Animator::OnEnable() {

@@ -46,23 +46,29 @@ TweenFactory& TweenFactory::Setup(Entity target, bool isLocal, LoopType loopType
 }
 
 TweenFactory& TweenFactory::And(bool isLocal, LoopType loopType, int loopCount) {
+    RequireLiveEntity("And()");
     current = TweenPose::Of(*QuarnEcsIntegration::GetTransform(entity), isLocal);
     timeLines.push_back(MakePooled<TimeLine>(isLocal, loopType, loopCount));
     return *this;
 }
 
 void TweenFactory::Start() {
-    // A handle whose entity is gone may name a slot that another entity now holds, and one whose
-    // level has ended names a world that is freed, so that is asked first. The refused chain is
-    // dropped, or the next one would take it to its own entity. A second Start for a live entity
-    // is no fault: it hands over no timelines, which stops the entity's animation.
-    if (entityWorld.expired() || !entity.IsAlive()) {
-        timeLines.clear();
-        throw std::logic_error("Start() found no live entity for its chain");
-    }
+    // A second Start for a live entity is no fault: it hands over no timelines, which stops the
+    // entity's animation.
+    RequireLiveEntity("Start()");
     auto handedOver = MakePooled<TweenComp::TimeLines>();
     handedOver->swap(timeLines);
     entity.AddComponent(TweenComp{.timeLines = std::move(handedOver)});
+}
+
+void TweenFactory::RequireLiveEntity(const char* operation) {
+    // A handle whose entity is gone may name a slot that another entity now holds, and one whose
+    // level has ended names a world that is freed, so that is asked first. The refused chain is
+    // dropped, or the next one would take it to its own entity.
+    if (entityWorld.expired() || !entity.IsAlive()) {
+        timeLines.clear();
+        throw std::logic_error(std::string(operation) + " found no live entity for its chain");
+    }
 }
 
 TweenFactory& TweenFactory::AddTween(std::shared_ptr<ITween> tween, float duration) {

@@ -26,6 +26,7 @@ public:
     /// Opens a chain; the entity must have a `TransformComp`.
     TweenFactory& Setup(Entity target, bool isLocal, LoopType loopType, int loopCount);
     /// Opens a further timeline, which plays beside the others from the entity's present pose.
+    /// Refused as `Start` is when the chain has no live entity.
     TweenFactory& And(bool isLocal = false, LoopType loopType = LoopType::None, int loopCount = 0);
     /// Hands the timelines to the entity. Those that it had stop where they are, so a second
     /// `Start` stops the entity's animation. Throws `std::logic_error` when the chain has no live
@@ -78,6 +79,10 @@ public:
     TweenFactory& UnbindEntity();
 
 private:
+    /// Throws `std::logic_error`, naming the operation, and drops the chain when its entity is
+    /// gone.
+    void RequireLiveEntity(const char* operation);
+
     TweenComp::TimeLines timeLines{TweenMemory()};  ///< the last one takes new tweens
     Entity entity = Entity::Null;
     std::weak_ptr<const void> entityWorld;  ///< expired once the entity's world has ended

@@ -152,6 +152,14 @@ TEST_F(AnimatorTest, ReportsANameThatLeadsNowhereWithItsFileAndObjectAndPlaysOn)
     engine.Step(40);
     EXPECT_EQ(animator->CurrentState().shortNameHash, Animator::StringToHash("Intro"));
     EXPECT_THAT(engine.Log().Texts(LogLevel::Warning), testing::IsEmpty());
+
+    // Every mistake of one animator, in one line.
+    Animate(R"({"name": "Intro", "next": "Outro", "clip": {"tracks": [
+        {"path": "Thumb", "times": [0], "position": [5]}]}}, {"name": "Idle", "next": "Gone"})");
+    EXPECT_THAT(engine.TakeErrors(),
+                reported(R"(the state "Intro" leads to "Outro", which does not exist; )"
+                         R"(the state "Intro" moves "Thumb", which does not exist; )"
+                         R"(the state "Idle" leads to "Gone", which does not exist)"));
 }
 
 }  // namespace

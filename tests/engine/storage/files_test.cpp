@@ -19,6 +19,20 @@ namespace {
 using namespace std::chrono_literals;
 using std::filesystem::filesystem_error;
 
+/// Runs `work` under a limit on the size of files, which cuts writes short as a full disk does.
+template <class Work>
+void WithFilesCutAt(rlim_t bytes, Work work) {
+    rlimit original{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
+    rlimit small = original;
+    small.rlim_cur = bytes;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    work();
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, previousHandler);
+}
+
 class FilesTest : public testing::Test {
 protected:
     Testing::TempFolder folder;
@@ -55,16 +69,9 @@ TEST_F(FilesTest, FailuresReachTheCaller) {
 
 TEST_F(FilesTest, AFailedReplacementLeavesTheOldTextAndNoDraft) {
     Files::ReplaceText(file, "old");
-    // A limit on the size of files cuts the write short.
-    rlimit original{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
-    rlimit small = original;
-    small.rlim_cur = 100;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_THROW(Files::ReplaceText(file, std::string(1000, 'x')), filesystem_error);
-    setrlimit(RLIMIT_FSIZE, &original);
-    std::signal(SIGXFSZ, previousHandler);
+    WithFilesCutAt(100, [&] {
+        EXPECT_THROW(Files::ReplaceText(file, std::string(1000, 'x')), filesystem_error);
+    });
     EXPECT_EQ(Files::ReadText(file), "old");
     EXPECT_EQ(Files::List(folder.Path()).size(), 1U);
 }
@@ -200,19 +207,10 @@ TEST_F(FilesTest, AnAppendGoesOnlyToARegularFileAndNeverWaits) {
 
 TEST_F(FilesTest, AnAppendThatTheDiskCutsShortLeavesNoPartOfItsText) {
     Files::AppendText(file, "a line\n");
-    // A limit on the size of files, as a full disk does, takes the text's start and refuses the
-    // rest.
-    rlimit original{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
-    rlimit small = original;
-    small.rlim_cur = 100;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    // The disk takes the text's start and refuses the rest.
     std::string longLine(1000, 'x');
     longLine.push_back('\n');
-    EXPECT_THROW(Files::AppendText(file, longLine), filesystem_error);
-    setrlimit(RLIMIT_FSIZE, &original);
-    std::signal(SIGXFSZ, previousHandler);
+    WithFilesCutAt(100, [&] { EXPECT_THROW(Files::AppendText(file, longLine), filesystem_error); });
     Files::AppendText(file, "the next line\n");
     EXPECT_EQ(Files::ReadText(file), "a line\nthe next line\n");
 }

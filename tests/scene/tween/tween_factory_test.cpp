@@ -151,19 +151,10 @@ TEST_F(Tweens, AStartWithoutALiveEntityIsRefusedAndDropsItsChain) {
     EXPECT_EQ(next.GetComponent<TweenComp>().timeLines->size(), 1);
     Frame(0.15F);
     EXPECT_TRUE(next.IsAlive()) << "the refused chain's destruction went nowhere";
-
-    // A further timeline for a chain whose level has ended, started or left open.
-    Tween(NewBoundEntity()).Wait(1).Start();
-    Load();
-    EXPECT_THROW(TweenFactory::Instance().And(), std::logic_error) << "after a Start";
-    Tween(NewBoundEntity()).Wait(1);
-    Load();
-    EXPECT_THROW(TweenFactory::Instance().And(), std::logic_error) << "a chain left open";
-    EXPECT_THROW(TweenFactory::Instance().Start(), std::logic_error) << "nothing is left of it";
 }
 
 // The world that a chain's entity lived in is freed with its level; the refusal must not read it.
-TEST_F(Tweens, AStartAfterTheLevelHasEndedIsRefusedAndDropsItsChain) {
+TEST_F(Tweens, AChainWhoseLevelHasEndedIsRefusedWithoutReadingItsWorld) {
     using Quarn::Tween::TweenComp;
     Tween(NewBoundEntity()).Wait(1).Start();
     Load();
